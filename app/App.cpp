@@ -1,20 +1,89 @@
 #include "app/App.h"
 
-#include <CLI/CLI.hpp>
+#include <SDL.h>
 
-#include "engine/core/Random.h"
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Core.h"
+
+namespace {
+struct Options {
+  bool headless = false;
+  long frames = -1;  // -1: until the game quits
+  double dt = 1.0 / 60.0;
+  uint32_t seed = 0;
+  std::string logFile;
+};
+
+bool Done(const World& world, const Options& options, long frame) {
+  return world.quitRequested() || (options.frames >= 0 && frame >= options.frames);
+}
+
+// Fixed steps of `dt`; the wall clock, when fixed, moves with them so a run repeats exactly.
+int RunHeadless(World& world, const Options& options) {
+  const float dt = static_cast<float>(options.dt);
+  for (long frame = 0; !Done(world, options, frame); ++frame) {
+    world.Frame(dt);
+    Clock::Advance(static_cast<int64_t>(options.dt * 1e6));
+  }
+  world.Quit();
+  return 0;
+}
+
+// Real time, capped at the target frame rate.
+int RunWindow(World& world, const Options& options) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Debug::LogError(fmt::format("Cannot open a window: {}", SDL_GetError()));
+    return 1;
+  }
+  SDL_Window* window = SDL_CreateWindow("Quirk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+                                        SDL_WINDOW_RESIZABLE);
+  if (!window) {
+    Debug::LogError(fmt::format("Cannot open a window: {}", SDL_GetError()));
+    SDL_Quit();
+    return 1;
+  }
+  using clock = std::chrono::steady_clock;
+  auto last = clock::now();
+  for (long frame = 0; !Done(world, options, frame); ++frame) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      if (event.type == SDL_QUIT) world.Quit();
+    }
+    if (Time::targetFrameRate > 0) {
+      auto budget = std::chrono::duration<double>(1.0 / Time::targetFrameRate);
+      auto elapsed = clock::now() - last;
+      if (elapsed < budget) std::this_thread::sleep_for(budget - elapsed);
+    }
+    auto now = clock::now();
+    float dt = std::chrono::duration<float>(now - last).count();
+    last = now;
+    world.Frame(dt);
+  }
+  world.Quit();
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return 0;
+}
+}  // namespace
 
 int RunApp(int argc, char** argv) {
   CLI::App cli{"Quirk: one-screen trick puzzles."};
-  bool headless = false;
-  long frames = -1;
-  double dt = 1.0 / 60.0;
-  uint32_t seed = 0;
-  cli.add_flag("--headless", headless, "run without a window");
-  cli.add_option("--frames", frames, "stop after N frames");
-  cli.add_option("--dt", dt, "seconds per headless frame");
-  cli.add_option("--seed", seed, "seed for every random source");
+  Options options;
+  cli.add_flag("--headless", options.headless, "run without a window, in fixed steps of --dt");
+  cli.add_option("--frames", options.frames, "stop after N frames")->check(CLI::NonNegativeNumber);
+  cli.add_option("--dt", options.dt, "seconds per headless frame (default 1/60)")->check(CLI::PositiveNumber);
+  cli.add_option("--seed", options.seed, "seed for every random source");
+  cli.add_option("--log", options.logFile, "also write the log to FILE");
   CLI11_PARSE(cli, argc, argv);
-  Random::Init(seed);
-  return 0;
+
+  if (!options.logFile.empty() && !Debug::SetLogFile(options.logFile)) {
+    Debug::LogError(fmt::format("Cannot write the log file {}", options.logFile));
+    return 1;
+  }
+  Random::Init(options.seed);
+  World world;
+  return options.headless ? RunHeadless(world, options) : RunWindow(world, options);
 }

@@ -18,6 +18,8 @@ class Time {
   static inline int64_t frameCount = 0;                 // 1 during the first frame
   static inline int targetFrameRate = -1;               // -1: as fast as the display allows
   static inline bool inFixedTimeStep = false;
+  static inline double timeAsDouble = 0.0;  // the exact clocks behind time and realtimeSinceStartup
+  static inline double realtimeSinceStartupAsDouble = 0.0;
 
   static void Reset() {
     deltaTime = unscaledDeltaTime = time = unscaledTime = realtimeSinceStartup = fixedTime = 0.0f;
@@ -27,5 +29,6 @@ class Time {
     frameCount = 0;
     targetFrameRate = -1;
     inFixedTimeStep = false;
+    timeAsDouble = realtimeSinceStartupAsDouble = 0.0;
   }
 };

@@ -1,0 +1,23 @@
+#pragma once
+// A subsystem of the engine (input, physics, event system, animation, rendering) that the world
+// calls at its fixed places in the frame. Systems are called in the order they were added.
+
+class World;
+
+class EngineSystem {
+ public:
+  virtual ~EngineSystem() = default;
+  /// Step 1: poll devices or apply the scripted input.
+  virtual void PollInput() {}
+  /// Inside each fixed step, after FixedUpdate: advance the simulation by `dt` seconds and
+  /// deliver the contact messages collected during it.
+  virtual void PhysicsStep(float dt) {}
+  /// Step 4: pointer events.
+  virtual void EventSystemStep() {}
+  /// Step 7: tweens and animations.
+  virtual void AnimationStep() {}
+  /// Step 9: draw the frame (a headless world may have no renderer at all).
+  virtual void Render() {}
+  /// The active scene's objects are about to be destroyed for a scene load.
+  virtual void OnSceneUnloading() {}
+};
