@@ -6,7 +6,10 @@
 #include <chrono>
 #include <thread>
 
+#include "app/DemoScene.h"
 #include "engine/core/Core.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderTarget.h"
 
 namespace {
 struct Options {
@@ -15,6 +18,7 @@ struct Options {
   double dt = 1.0 / 60.0;
   uint32_t seed = 0;
   std::string logFile;
+  std::vector<std::string> screenshots;  // FRAME:FILE.png
 };
 
 bool Done(const World& world, const Options& options, long frame) {
@@ -23,6 +27,11 @@ bool Done(const World& world, const Options& options, long frame) {
 
 // Fixed steps of `dt`; the wall clock, when fixed, moves with them so a run repeats exactly.
 int RunHeadless(World& world, const Options& options) {
+  // Frames are drawn off screen only when a screenshot asks for them.
+  auto target = options.screenshots.empty() ? nullptr : SdlRenderTarget::CreateOffscreen(1080, 1920);
+  if (!options.screenshots.empty() && !target) return 1;
+  auto* render = world.AddSystem(std::make_unique<RenderSystem>(std::move(target)));
+  for (const auto& s : options.screenshots) render->RequestScreenshot(*ParseScreenshotRequest(s));
   const float dt = static_cast<float>(options.dt);
   for (long frame = 0; !Done(world, options, frame); ++frame) {
     world.Frame(dt);
@@ -45,6 +54,14 @@ int RunWindow(World& world, const Options& options) {
     SDL_Quit();
     return 1;
   }
+  auto target = SdlRenderTarget::CreateForWindow(window);
+  if (!target) {
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 1;
+  }
+  auto* render = world.AddSystem(std::make_unique<RenderSystem>(std::move(target), true));
+  for (const auto& s : options.screenshots) render->RequestScreenshot(*ParseScreenshotRequest(s));
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
   for (long frame = 0; !Done(world, options, frame); ++frame) {
@@ -63,6 +80,7 @@ int RunWindow(World& world, const Options& options) {
     world.Frame(dt);
   }
   world.Quit();
+  render->DropTarget();
   SDL_DestroyWindow(window);
   SDL_Quit();
   return 0;
@@ -77,6 +95,11 @@ int RunApp(int argc, char** argv) {
   cli.add_option("--dt", options.dt, "seconds per headless frame (default 1/60)")->check(CLI::PositiveNumber);
   cli.add_option("--seed", options.seed, "seed for every random source");
   cli.add_option("--log", options.logFile, "also write the log to FILE");
+  cli.add_option("--screenshot", options.screenshots, "write frame FRAME (1: the first) to FILE.png; repeatable")
+      ->type_name("FRAME:FILE.png")
+      ->check(CLI::Validator(
+          [](std::string& s) { return ParseScreenshotRequest(s) ? std::string() : "expected FRAME:FILE.png"; },
+          "FRAME:FILE.png"));
   CLI11_PARSE(cli, argc, argv);
 
   if (!options.logFile.empty() && !Debug::SetLogFile(options.logFile)) {
@@ -85,5 +108,6 @@ int RunApp(int argc, char** argv) {
   }
   Random::Init(options.seed);
   World world;
+  BuildDemoScene();  // until the game brings scenes of its own
   return options.headless ? RunHeadless(world, options) : RunWindow(world, options);
 }

@@ -106,6 +106,7 @@ void GameObject::SetParentObject(GameObject* newParent, bool worldPositionStays)
       return;
     }
   }
+  Transform* oldParent = parent_ ? parent_->transform_ : nullptr;
   Vector3 worldPosition = transform_->position();
   Quaternion worldRotation = transform_->rotation();
   Vector3 worldScale = transform_->lossyScale();
@@ -128,6 +129,7 @@ void GameObject::SetParentObject(GameObject* newParent, bool worldPositionStays)
     transform_->SetLocalScale({div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y),
                                div(worldScale.z, parentScale.z)});
   }
+  transform_->OnParentChanged(oldParent, worldPositionStays);
   World::Current().RefreshActive(this);
 }
 

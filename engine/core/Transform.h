@@ -62,6 +62,10 @@ class Transform : public Component {
   void SetAsLastSibling();
   bool IsChildOf(const Transform* ancestor) const;
 
+  /// Called by SetParent once this object hangs under its new parent (and its world values are
+  /// restored when asked); derived transforms re-derive what depends on the parent.
+  virtual void OnParentChanged(Transform* oldParent, bool worldPositionStays) {}
+
  private:
   Vector3 localPosition_{};
   Quaternion localRotation_{};

@@ -1,0 +1,26 @@
+#pragma once
+// Where frames are drawn: a window's renderer or an off-screen picture. Coordinates are target
+// pixels with the origin at the top left; texture coordinates are bottom-up as in Texture2D.
+
+#include <memory>
+
+#include "engine/core/Math.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture2D.h"
+
+class RenderTarget {
+ public:
+  virtual ~RenderTarget() = default;
+  virtual Vector2Int size() const = 0;
+  /// Starts a frame cleared to `background`.
+  virtual void Begin(Color background) = 0;
+  /// Limits the following draws to a rect of target pixels; null lifts the limit.
+  virtual void SetClip(const Rect* clip) = 0;
+  /// Draws indexed triangles; a null texture draws vertex colours only.
+  virtual void Draw(const Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                    int indexCount) = 0;
+  /// Ends the frame (shows it, in a window).
+  virtual void End() = 0;
+  /// The pixels of the last frame drawn, or null when they cannot be read.
+  virtual std::shared_ptr<Texture2D> ReadPixels() = 0;
+};

@@ -1,0 +1,51 @@
+#pragma once
+// The SDL2 renderer as a render target: the accelerated renderer of a window, or the software
+// renderer drawing into an off-screen surface (headless frames and screenshots). Textures are
+// uploaded on first use and again whenever their version changes; the copies of textures that
+// are gone are dropped after each frame.
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/RenderTarget.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+class SdlRenderTarget : public RenderTarget {
+ public:
+  /// A software renderer over a width x height surface; null (logged) when SDL refuses.
+  static std::unique_ptr<SdlRenderTarget> CreateOffscreen(int width, int height);
+  /// The window's accelerated renderer, or its software one when there is none.
+  static std::unique_ptr<SdlRenderTarget> CreateForWindow(SDL_Window* window);
+  ~SdlRenderTarget() override;
+
+  Vector2Int size() const override;
+  void Begin(Color background) override;
+  void SetClip(const Rect* clip) override;
+  void Draw(const Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices,
+            int indexCount) override;
+  void End() override;
+  std::shared_ptr<Texture2D> ReadPixels() override;
+
+ private:
+  SdlRenderTarget(SDL_Renderer* renderer, SDL_Surface* surface);
+  SDL_Texture* Upload(const Texture2D& texture);
+  void DropDeadTextures();
+
+  struct Uploaded {
+    std::weak_ptr<const Texture2D> owner;  // empty for textures not held by shared_ptr
+    SDL_Texture* texture = nullptr;
+    uint64_t version = 0;
+    int width = 0, height = 0;
+  };
+  SDL_Renderer* renderer_;
+  SDL_Surface* surface_;  // owned when off-screen
+  std::unordered_map<uint64_t, Uploaded> textures_;  // by texture serial
+  std::vector<uint8_t> scratch_;
+  std::vector<struct SDL_Vertex> vertices_;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// A region of a texture drawn as a picture. Sizes in world units are pixels / pixelsPerUnit;
+// the pivot (0..1 of the region, (0, 0) bottom left) is the point placed at the object's
+// position. `border` (pixels: left, bottom, right, top) marks the edges that stay unscaled
+// when an image is sliced.
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/Texture2D.h"
+
+class Sprite {
+ public:
+  /// A sprite over `region` of `texture` (a zero-sized region: the whole texture). Null
+  /// texture: null, with an error line.
+  static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect region = {},
+                                        Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f,
+                                        Vector4 border = {});
+  /// A PNG file as one sprite; null (with the loader's error line) when it cannot be read.
+  static std::shared_ptr<Sprite> Load(const std::string& path, float pixelsPerUnit = 100.0f,
+                                      Vector2 pivot = {0.5f, 0.5f}, Vector4 border = {});
+
+  std::string name;
+  std::shared_ptr<Texture2D> texture;
+  Rect rect;  // pixels in the texture
+  Vector2 pivot{0.5f, 0.5f};
+  float pixelsPerUnit = 100.0f;
+  Vector4 border;
+
+  /// Size in world units.
+  Vector2 size() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
+  /// Bounds in the sprite's local space (the pivot at the origin), world units.
+  Rect localBounds() const;
+  /// The region in texture coordinates (0..1, bottom-up).
+  Rect uvRect() const;
+};

@@ -1,0 +1,117 @@
+#include "engine/render/TextLabel.h"
+
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/RectTransform.h"
+
+std::shared_ptr<Font> TextLabel::ResolvedFont() const {
+  if (font) return font;
+  if (fontMaterial && fontMaterial->font) return fontMaterial->font;
+  return Font::Default();
+}
+
+TextLayoutSettings TextLabel::Settings() const {
+  TextLayoutSettings s;
+  s.font = ResolvedFont();
+  s.fontSize = fontSize;
+  s.autoSize = enableAutoSizing;
+  s.fontSizeMin = fontSizeMin;
+  s.fontSizeMax = fontSizeMax;
+  s.bold = fontStyle == FontStyles::Bold;
+  s.richText = richText;
+  s.wordWrap = enableWordWrapping;
+  s.alignment = alignment;
+  s.lineSpacing = lineSpacing;
+  s.color = color;
+  auto* rt = dynamic_cast<RectTransform*>(transform());
+  s.rect = rt ? rt->rect() : Rect{};
+  return s;
+}
+
+TextLabel::Inputs TextLabel::CurrentInputs(const TextLayoutSettings& s) const {
+  Inputs in;
+  in.text = text;
+  in.font = s.font.get();
+  // With auto-size, fontSize is an output.
+  in.fontSize = enableAutoSizing ? 0.0f : fontSize;
+  in.fontSizeMin = fontSizeMin;
+  in.fontSizeMax = fontSizeMax;
+  in.autoSize = enableAutoSizing;
+  in.bold = s.bold;
+  in.wrap = enableWordWrapping;
+  in.rich = richText;
+  in.alignment = alignment;
+  in.lineSpacing = lineSpacing;
+  in.rect = s.rect;
+  return in;
+}
+
+void TextLabel::ForceMeshUpdate() {
+  TextLayoutSettings s = Settings();
+  info_ = LayoutText(text, s);
+  laidOut_ = CurrentInputs(s);
+  hasLayout_ = true;
+  if (enableAutoSizing) fontSize = info_.fontSize;
+}
+
+const TextInfo& TextLabel::textInfo() {
+  TextLayoutSettings s = Settings();
+  if (!hasLayout_ || !(CurrentInputs(s) == laidOut_)) ForceMeshUpdate();
+  return info_;
+}
+
+float TextLabel::preferredWidth() {
+  TextLayoutSettings s = Settings();
+  s.wordWrap = false;
+  s.autoSize = false;
+  s.fontSize = textInfo().fontSize;
+  return LayoutText(text, s).textSize.x;
+}
+
+float TextLabel::preferredHeight() {
+  TextLayoutSettings s = Settings();
+  s.autoSize = false;
+  s.fontSize = textInfo().fontSize;
+  return LayoutText(text, s).textSize.y;
+}
+
+void TextLabel::PopulateMesh(MeshBuilder& mesh, const DrawContext& context) {
+  const TextInfo& info = textInfo();
+  const float pixelScale = context.localToTarget.scale();
+  if (pixelScale <= 0) return;
+  const Color tint = mesh.tint();
+  const Color face = fontMaterial ? fontMaterial->faceColor : Color::white();
+  const float outlineWidth = fontMaterial ? fontMaterial->outlineWidth : 0.0f;
+  GlyphAtlas& atlas = GlyphAtlas::Shared();
+
+  auto emit = [&](const CharacterInfo& ci, int outlinePx, Color c) {
+    const int px = Mathf::Clamp(Mathf::RoundToInt(ci.pointSize * pixelScale), 1, GlyphAtlas::kMaxPixelSize);
+    const GlyphImage& g = atlas.Get(*const_cast<FontFace*>(ci.face), ci.character, px, outlinePx);
+    if (!g.page) return;
+    // Glyph pixels at px map back onto the label's units at the character's size.
+    const float unitsPerPixel = ci.pointSize / float(px);
+    const Vector2 pen{ci.bottomLeft.x, ci.baseLine};
+    Rect quad{pen.x + g.offset.x * unitsPerPixel, pen.y + g.offset.y * unitsPerPixel, g.size.x * unitsPerPixel,
+              g.size.y * unitsPerPixel};
+    mesh.SetTexture(g.page);
+    mesh.AddQuad(quad, g.uv, c);
+  };
+  // Outlines first, so that no outline covers a neighbouring glyph's face.
+  if (outlineWidth > 0) {
+    mesh.SetTint(tint);
+    Color outline = fontMaterial->outlineColor;
+    for (const CharacterInfo& ci : info.characterInfo) {
+      if (!ci.isVisible || !ci.face) continue;
+      int outlinePx = std::max(1, Mathf::RoundToInt(outlineWidth * ci.pointSize * pixelScale));
+      Color c = outline;
+      c.a *= (ci.hasColorTag ? ci.color.a : 1.0f) * color.a;
+      emit(ci, outlinePx, c);
+    }
+  }
+  mesh.SetTint(tint * face);
+  for (const CharacterInfo& ci : info.characterInfo) {
+    if (!ci.isVisible || !ci.face) continue;
+    Color c = ci.hasColorTag ? Color{ci.color.r, ci.color.g, ci.color.b, ci.color.a * color.a} : color;
+    emit(ci, 0, c);
+  }
+  mesh.SetTint(tint);
+}

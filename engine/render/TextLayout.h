@@ -1,0 +1,80 @@
+#pragma once
+// Lays text out in a rectangle: the rich-text tags <b>, <color=...>, <size=...> (and their
+// closing tags), line breaks at '\n', word wrap at spaces and between CJK or Thai characters,
+// alignment, line spacing and auto-sizing. Pure computation over font metrics, so tests can
+// check it without drawing.
+//
+// Units are the label's (font size s means an em of s units). A character's box runs from its
+// pen position to the pen position plus its advance, and from its descender to its ascender
+// at its own size, so the boxes of a line tile it and spaces have boxes too.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+class Font;
+class FontFace;
+
+/// Where the text block sits in the rect.
+enum class TextAlignmentOptions {
+  TopLeft, Top, TopRight,
+  Left, Center, Right,
+  BottomLeft, Bottom, BottomRight,
+};
+
+enum class FontStyles { Normal = 0, Bold = 1 };
+
+struct TextLayoutSettings {
+  std::shared_ptr<Font> font;  // null: the default font
+  float fontSize = 36.0f;
+  bool autoSize = false;
+  float fontSizeMin = 18.0f;
+  float fontSizeMax = 72.0f;
+  bool bold = false;
+  bool richText = true;
+  bool wordWrap = true;
+  TextAlignmentOptions alignment = TextAlignmentOptions::TopLeft;
+  float lineSpacing = 0.0f;  // extra space between lines, in hundredths of the font size
+  Rect rect{0, 0, 200, 50};
+  Color color = Color::white();
+};
+
+struct CharacterInfo {
+  char32_t character = 0;
+  int index = 0;  // byte offset of the character in the source text
+  int lineNumber = 0;
+  Vector2 bottomLeft;
+  Vector2 topRight;
+  float baseLine = 0;
+  float pointSize = 0;
+  Color color;  // the <color> tag's, else the label's at layout time
+  bool hasColorTag = false;
+  bool bold = false;
+  bool isVisible = false;  // draws ink (not a space, not a missing glyph)
+  const FontFace* face = nullptr;
+};
+
+struct LineInfo {
+  int firstCharacterIndex = 0;
+  int characterCount = 0;
+  float width = 0;  // without trailing spaces
+  float ascender = 0, descender = 0, baseline = 0;
+};
+
+struct TextInfo {
+  std::vector<CharacterInfo> characterInfo;  // reading order, tags left out
+  std::vector<LineInfo> lineInfo;
+  float fontSize = 0;  // the size used (the fitted one with auto-size)
+  Vector2 textSize;    // width of the widest line, height of the block
+  bool fits = true;    // the block fits the rect
+  int characterCount() const { return static_cast<int>(characterInfo.size()); }
+};
+
+/// The text laid out with `settings`.
+TextInfo LayoutText(const std::string& text, const TextLayoutSettings& settings);
+
+/// Parses a colour as rich text and settings write it: "#rgb", "#rrggbb", "#rrggbbaa" or a
+/// name (red, green, blue, white, black, yellow, orange, purple, grey). False when it is none.
+bool ParseColor(std::string_view text, Color& out);

@@ -1,0 +1,237 @@
+// Draws small scenes with the software renderer and checks probe pixels of the frame.
+
+#include "engine/render/RenderSystem.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/render/CanvasGroup.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/Image.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/RawImage.h"
+#include "engine/render/RectMask2D.h"
+#include "engine/render/SdlRenderTarget.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "tests/engine/render/RenderFixture.h"
+
+namespace {
+bool Close(Color32 a, Color32 b, int tolerance = 3) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+class RenderSystemTest : public RenderFixture {
+ protected:
+  RenderSystemTest() {
+    render = world.AddSystem(std::make_unique<RenderSystem>(SdlRenderTarget::CreateOffscreen(1080, 1920), true));
+  }
+  std::shared_ptr<Texture2D> Frame() {
+    Step();
+    return render->target()->ReadPixels();
+  }
+  static std::shared_ptr<Sprite> Solid(Color32 c, int size = 100) {
+    auto t = Texture2D::Create(size, size, c);
+    return Sprite::Create(t);
+  }
+  SpriteRenderer* SpriteAt(const std::string& name, Vector2 position, std::shared_ptr<Sprite> sprite,
+                           const std::string& layer = "Default") {
+    GameObject* o = GameObject::Create(name);
+    o->transform()->SetPosition(position);
+    auto* r = o->AddComponent<SpriteRenderer>();
+    r->sprite = std::move(sprite);
+    r->sortingLayerName = layer;
+    return r;
+  }
+  template <class G = Image>
+  G* Graphic(const std::string& name, Transform* parent, Vector2 position, Vector2 size, Color color) {
+    G* g = Ui(name, parent, position, size)->gameObject()->template AddComponent<G>();
+    g->color = color;
+    return g;
+  }
+
+  RenderSystem* render = nullptr;
+  static constexpr Color32 kBackground{25, 51, 76, 255};
+};
+
+struct Probe {
+  const char* what;
+  int x, y;  // screen pixels, origin bottom left
+  Color32 expected;
+};
+
+TEST_F(RenderSystemTest, FrameShowsSpritesLinesAndCanvasGraphicsInDrawOrder) {
+  ASSERT_NE(render->target(), nullptr);
+  Camera* camera = MakeCamera(kBackground);
+  SpriteAt("Red", {-3, 5}, Solid({255, 0, 0, 255}));
+  auto halves = Texture2D::Create(100, 100, {0, 255, 0, 255});  // left green, right blue
+  for (int y = 0; y < 100; ++y)
+    for (int x = 50; x < 100; ++x) halves->SetPixel(x, y, {0, 0, 255, 255});
+  SpriteAt("Flipped", {3, 5}, Sprite::Create(halves))->flipX = true;
+  SpriteAt("Hidden", {0, 0}, Solid({0, 0, 255, 255}, 300));  // behind the canvas
+  SpriteAt("Raised", {0, 0}, Solid({255, 0, 0, 255}, 20), "TopGame");  // in front of it
+  auto* line = GameObject::Create("Line")->AddComponent<LineRenderer>();
+  line->SetPositions({{-4, -7, 0}, {4, -7, 0}});
+  line->SetWidth(0.2f, 0.2f);
+  line->SetColors(Color::yellow(), Color::yellow());
+
+  Canvas* canvas = MakeCanvas("Canvas", camera, 1);
+  Transform* root = canvas->transform();
+  Graphic("Panel", root, {0, 0}, {200, 200}, Color::green());
+  RectTransform* group = Ui("Faded", root, {-300, -300}, {100, 100});
+  group->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.5f;
+  Graphic("Half", group, {}, {100, 100}, Color::white());
+  Image* bar = Graphic("Bar", root, {300, -300}, {200, 100}, Color{1, 0, 1, 1});
+  bar->type = ImageType::Filled;
+  bar->fillMethod = FillMethod::Horizontal;
+  bar->fillAmount = 0.5f;
+  RectTransform* mask = Ui("Mask", root, {300, 300}, {100, 100});
+  mask->gameObject()->AddComponent<RectMask2D>();
+  Graphic("Clipped", mask, {}, {300, 300}, Color{0, 1, 1, 1});
+
+  auto frame = Frame();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_EQ(frame->width(), 1080);
+  const Probe probes[] = {
+      {"background", 10, 10, kBackground},
+      {"sprite", 240, 1460, {255, 0, 0, 255}},
+      {"flipped sprite: the blue half is on the left", 815, 1460, {0, 0, 255, 255}},
+      {"flipped sprite: the green half is on the right", 865, 1460, {0, 255, 0, 255}},
+      {"line", 540, 260, {255, 235, 4, 255}},
+      {"canvas image over the Default sprite", 620, 960, {0, 255, 0, 255}},
+      {"the Default sprite outside the image", 680, 960, {0, 0, 255, 255}},
+      {"TopGame sprite over the canvas", 540, 960, {255, 0, 0, 255}},
+      {"canvas group at half alpha", 240, 660, {140, 153, 166, 255}},
+      {"filled bar, filled half", 790, 660, {255, 0, 255, 255}},
+      {"filled bar, empty half", 890, 660, kBackground},
+      {"inside the rect mask", 840, 1260, {0, 255, 255, 255}},
+      {"clipped by the rect mask", 960, 1260, kBackground},
+  };
+  for (const Probe& p : probes)
+    EXPECT_TRUE(Close(frame->GetPixel(p.x, p.y), p.expected))
+        << p.what << ": " << testing::PrintToString(frame->GetPixel(p.x, p.y));
+}
+
+TEST_F(RenderSystemTest, GlyphInkStaysInsideTheCharacterBoxesAndOutlinesSurroundIt) {
+  Canvas* canvas = MakeCanvas("Canvas");
+  auto* label = Graphic<TextLabel>("Label", canvas->transform(), {}, {900, 400}, Color::white());
+  label->text = "Hgj";
+  label->fontSize = 200;
+  auto frame = Frame();
+  const TextInfo& info = label->textInfo();
+  // Overlay canvas: label units are screen pixels around the centre.
+  auto toScreen = [](Vector2 p) { return Vector2{p.x + 540, p.y + 960}; };
+  int inside = 0, outside = 0;
+  for (int y = 700; y < 1220; ++y) {
+    for (int x = 90; x < 990; ++x) {
+      if (frame->GetPixel(x, y).r < 128) continue;
+      bool in = false;
+      for (const CharacterInfo& c : info.characterInfo) {
+        Vector2 lo = toScreen(c.bottomLeft), hi = toScreen(c.topRight);
+        // Ink may overhang a box by a pixel or two (bearings, anti-aliasing).
+        in = in || (x >= lo.x - 8 && x <= hi.x + 8 && y >= lo.y - 2 && y <= hi.y + 2);
+      }
+      (in ? inside : outside)++;
+    }
+  }
+  EXPECT_GT(inside, 5000);
+  EXPECT_EQ(outside, 0);
+
+  // An outline of a tenth of an em (20 px) rings the face evenly: measured across the H's left
+  // stem, sideways near its foot and upwards from its top.
+  label->fontMaterial = FontMaterial::Create("Outlined", nullptr, Color::white(), 0.1f, Color::red());
+  frame = Frame();
+  const CharacterInfo& h = info.characterInfo[0];
+  auto kind = [&](int x, int y) {
+    Color32 c = frame->GetPixel(x, y);
+    if (c.r < 80) return '.';
+    return c.g > 170 ? 'w' : c.g < 90 ? 'r' : '?';  // '?': the blend at the face's edge
+  };
+  auto runs = [&](int x0, int y0, int dx, int dy, int steps) {
+    std::string s;
+    for (int i = 0; i < steps; ++i) {
+      char k = kind(x0 + dx * i, y0 + dy * i);
+      if (k != '?' && (s.empty() || s.back() != k)) s.push_back(k);
+    }
+    return s;
+  };
+  auto runLength = [&](int x0, int y0, int dx, int dy, char k) {
+    int n = 0;
+    while (kind(x0 + dx * n, y0 + dy * n) != k) ++n;  // to the run
+    int m = 0;
+    while (kind(x0 + dx * (n + m), y0 + dy * (n + m)) == k) ++m;
+    return m;
+  };
+  const Vector2 pen = toScreen({h.bottomLeft.x, h.baseLine});
+  const int row = int(pen.y) + 30;  // below the crossbar
+  const int left = int(pen.x) - 20;
+  EXPECT_EQ(runs(left, row, 1, 0, 100).substr(0, 4), ".rwr") << "outline, stem, outline";
+  const int leftRing = runLength(left, row, 1, 0, 'r');
+  int stemStart = left;
+  while (kind(stemStart, row) != 'w') ++stemStart;
+  int stemEnd = stemStart;
+  while (kind(stemEnd, row) == 'w') ++stemEnd;
+  const int rightRing = runLength(stemEnd, row, 1, 0, 'r');
+  const int stemMiddle = (stemStart + stemEnd) / 2;
+  int top = row;
+  while (kind(stemMiddle, top) == 'w') ++top;
+  const int topRing = runLength(stemMiddle, top, 0, 1, 'r');
+  EXPECT_NEAR(leftRing, 20, 3);
+  EXPECT_NEAR(rightRing, 20, 3);
+  EXPECT_NEAR(topRing, 20, 3);
+}
+
+TEST_F(RenderSystemTest, RawImageShowsTextureWritesAfterApply) {
+  Canvas* canvas = MakeCanvas("Canvas");
+  auto texture = Texture2D::Create(8, 4, {255, 0, 0, 255});
+  texture->filterMode = FilterMode::Point;
+  auto* raw = Graphic<RawImage>("Raw", canvas->transform(), {}, {200, 100}, Color::white());
+  raw->texture = texture;
+  EXPECT_TRUE(Close(Frame()->GetPixel(590, 960), {255, 0, 0, 255}));
+  for (int y = 0; y < 4; ++y)
+    for (int x = 4; x < 8; ++x) texture->SetPixel(x, y, {0, 0, 255, 255});
+  EXPECT_TRUE(Close(Frame()->GetPixel(590, 960), {255, 0, 0, 255})) << "not applied yet";
+  texture->Apply();
+  auto frame = Frame();
+  EXPECT_TRUE(Close(frame->GetPixel(590, 960), {0, 0, 255, 255}));
+  EXPECT_TRUE(Close(frame->GetPixel(490, 960), {255, 0, 0, 255}));
+}
+
+TEST_F(RenderSystemTest, ScreenshotsAreWrittenOnTheirFrameAndMissedOnesReported) {
+  const auto dir = std::filesystem::temp_directory_path();
+  const std::string early = (dir / "quirk-render-test-2.png").string();
+  const std::string late = (dir / "quirk-render-test-99.png").string();
+  std::filesystem::remove(early);
+  MakeCamera({1, 1, 1, 1});
+  render->RequestScreenshot({2, early});
+  Step();
+  EXPECT_FALSE(std::filesystem::exists(early));
+  Step();
+  ASSERT_TRUE(std::filesystem::exists(early));
+  auto shot = Texture2D::Load(early);
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->width(), 1080);
+  EXPECT_EQ(shot->height(), 1920);
+  EXPECT_TRUE(Close(shot->GetPixel(5, 5), {255, 255, 255, 255}));
+  std::filesystem::remove(early);
+
+  LogCapture log;
+  {
+    World run;  // a run of its own, ended before frame 99
+    auto* system = run.AddSystem(std::make_unique<RenderSystem>(SdlRenderTarget::CreateOffscreen(8, 8)));
+    system->RequestScreenshot({99, late});
+  }
+  EXPECT_FALSE(std::filesystem::exists(late));
+  EXPECT_EQ(log.Lines(LogLevel::Error).size(), 1u);
+  EXPECT_TRUE(log.Lines(LogLevel::Error)[0].starts_with("Screenshot of frame 99 was not taken"));
+}
+
+TEST(ScreenshotOption, ReadsFrameAndFile) {
+  auto ok = ParseScreenshotRequest("12:out/shot.png");
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(ok->frame, 12);
+  EXPECT_EQ(ok->path, "out/shot.png");
+  for (const char* bad : {"shot.png", "0:shot.png", "x:shot.png", "3:", "3:shot.jpg", ":shot.png", "-1:a.png"})
+    EXPECT_FALSE(ParseScreenshotRequest(bad)) << bad;
+}
+}  // namespace
