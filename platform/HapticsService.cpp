@@ -16,7 +16,9 @@ std::string_view ImpactStyleName(ImpactStyle style) {
 void HapticsService::Vibrate(int durationMs, int amplitude) {
   bool amplitudeOk = amplitude == kDefaultAmplitude || (amplitude >= 1 && amplitude <= kMaxAmplitude);
   if (durationMs <= 0 || !amplitudeOk) {
-    Debug::LogWarning(fmt::format("Vibration refused: {} ms at amplitude {}", durationMs, amplitude));
+    if (!refusalLogged_)
+      Debug::LogWarning(fmt::format("Vibration refused: {} ms at amplitude {}", durationMs, amplitude));
+    refusalLogged_ = true;
     return;
   }
   PlayVibration(durationMs, amplitude);

@@ -1,7 +1,8 @@
 #pragma once
 // Haptic feedback: a vibration of a duration at an amplitude (the phone's one-shot vibration) and
 // an impact of a style (the other phone platform's impact feedback). A device plays what it can;
-// a call outside the ranges is refused with a log line and plays nothing. Main thread only.
+// a call outside the ranges plays nothing, and the first such call is logged (a bad setting would
+// otherwise log on every pulse). Main thread only.
 
 #include <string_view>
 #include <vector>
@@ -24,6 +25,9 @@ class HapticsService {
  protected:
   virtual void PlayVibration(int durationMs, int amplitude) = 0;
   virtual void PlayImpact(ImpactStyle style) = 0;
+
+ private:
+  bool refusalLogged_ = false;
 };
 
 /// The desktop stand-in: a desktop cannot vibrate, so every pulse is one log line.

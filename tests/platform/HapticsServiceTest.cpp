@@ -18,5 +18,5 @@ TEST(HapticsService, RecordsPulsesInOrderAndRefusesBadVibrations) {
                                             {P::Impact, 0, 0, ImpactStyle::Light},
                                             {P::Vibration, 10, HapticsService::kDefaultAmplitude},
                                             {P::Vibration, 1, 255}}));
-  EXPECT_EQ(log.Lines(LogLevel::Warning).size(), 5u);
+  EXPECT_EQ(log.Lines(LogLevel::Warning), (std::vector<std::string>{"Vibration refused: 0 ms at amplitude 100"}));
 }
