@@ -20,7 +20,7 @@ class BatteryService {
   virtual BatteryState State() const = 0;
 };
 
-/// A battery that reports what it is told: headless runs (the input script sets it) and tests.
+/// The test stand-in: reports what it is told.
 class SimulatedBattery : public BatteryService {
  public:
   explicit SimulatedBattery(BatteryState state = {0.8f, BatteryStatus::Discharging}) : state_(state) {}
