@@ -310,9 +310,9 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
     }
 
     std::string_view body = format.substr(start + 1, close - start - 1);
-    std::string_view spec;
+    std::string_view itemFormat;
     if (size_t colon = body.find(':'); colon != std::string_view::npos) {
-      spec = body.substr(colon + 1);
+      itemFormat = body.substr(colon + 1);
       body = body.substr(0, colon);
     }
     auto readNumber = [](std::string_view& text, int limit) -> int {
@@ -350,7 +350,7 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
     }
 
     std::string text;
-    if (!args[static_cast<size_t>(index)].AppendTo(text, spec)) {
+    if (!args[static_cast<size_t>(index)].AppendTo(text, itemFormat)) {
       ReportOnce(format, "unsupported number format");
       args[static_cast<size_t>(index)].AppendTo(text, {});
     }
