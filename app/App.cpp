@@ -11,6 +11,7 @@
 #include "app/Registration.h"
 #include "engine/core/Core.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/Gestures.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
@@ -44,6 +45,7 @@ class PlatformPump : public EngineSystem {
 void AddSystems(World& world) {
   world.AddSystem(std::make_unique<InputSystem>());
   world.AddSystem(std::make_unique<PlatformPump>());
+  world.AddSystem(std::make_unique<EventSystem>());
   world.AddSystem(std::make_unique<Gestures>());
 }
 
