@@ -7,19 +7,72 @@
 #include <thread>
 
 #include "app/DemoScene.h"
+#include "app/DesktopInput.h"
+#include "app/DeviceControls.h"
+#include "app/Registration.h"
 #include "engine/core/Core.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Gestures.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GraphicRaycaster.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SdlRenderTarget.h"
+#include "foundation/URandom.h"
+#include "platform/DataFolder.h"
+#include "platform/Platform.h"
 
 namespace {
 struct Options {
   bool headless = false;
   long frames = -1;  // -1: until the game quits
   double dt = 1.0 / 60.0;
-  uint32_t seed = 0;
+  std::optional<int> seed;
   std::string logFile;
+  std::vector<std::string> assets;
+  std::string dataDir;
+  std::string inputFile;
+  bool noAccelerometer = false;
   std::vector<std::string> screenshots;  // FRAME:FILE.png
 };
+
+// Headless runs draw only the frames that screenshots ask for; their screen is the canvas's
+// reference resolution.
+constexpr Vector2Int kHeadlessScreen{1080, 1920};
+
+// The device services' once-a-frame work (permission answers, probe results), at the input step.
+class PlatformPump : public EngineSystem {
+ public:
+  void PollInput() override { Platform::Pump(); }
+};
+
+// The world's engine systems, in the order their steps run them.
+void AddSystems(World& world) {
+  world.AddSystem(std::make_unique<InputSystem>());
+  world.AddSystem(std::make_unique<PlatformPump>());
+  world.AddSystem(std::make_unique<EventSystem>())->AddRaycaster(std::make_unique<GraphicRaycaster>());
+  world.AddSystem(std::make_unique<Gestures>());
+}
+
+void Boot(World& world, const Options& options) {
+  RegisterAllComponents();
+  std::vector<std::filesystem::path> roots{QUIRK_ASSETS_DIR};
+  roots.insert(roots.end(), options.assets.begin(), options.assets.end());
+  Resources::SetRoots(std::move(roots));
+  Input::supportsAccelerometer = !options.noAccelerometer;
+  InstallSceneLoading(world);
+  world.LoadScene(0);
+  world.RunCleanup();  // the loader scene is there before the first frame
+  if (!Camera::main()) BuildDemoScene();  // until the game's scenes bring a camera
+}
+
+void AddRenderer(World& world, std::unique_ptr<RenderTarget> target, bool everyFrame, const Options& options) {
+  auto* render = world.AddSystem(std::make_unique<RenderSystem>(std::move(target), everyFrame));
+  for (const auto& s : options.screenshots) render->RequestScreenshot(*ParseScreenshotRequest(s));
+}
 
 bool Done(const World& world, const Options& options, long frame) {
   return world.quitRequested() || (options.frames >= 0 && frame >= options.frames);
@@ -27,11 +80,12 @@ bool Done(const World& world, const Options& options, long frame) {
 
 // Fixed steps of `dt`; the wall clock, when fixed, moves with them so a run repeats exactly.
 int RunHeadless(World& world, const Options& options) {
-  // Frames are drawn off screen only when a screenshot asks for them.
-  auto target = options.screenshots.empty() ? nullptr : SdlRenderTarget::CreateOffscreen(1080, 1920);
-  if (!options.screenshots.empty() && !target) return 1;
-  auto* render = world.AddSystem(std::make_unique<RenderSystem>(std::move(target)));
-  for (const auto& s : options.screenshots) render->RequestScreenshot(*ParseScreenshotRequest(s));
+  std::unique_ptr<RenderTarget> target;
+  if (!options.screenshots.empty()) {
+    target = SdlRenderTarget::CreateOffscreen(kHeadlessScreen.x, kHeadlessScreen.y);
+    if (!target) return 1;
+  }
+  AddRenderer(world, std::move(target), false, options);
   const float dt = static_cast<float>(options.dt);
   for (long frame = 0; !Done(world, options, frame); ++frame) {
     world.Frame(dt);
@@ -42,7 +96,7 @@ int RunHeadless(World& world, const Options& options) {
 }
 
 // Real time, capped at the target frame rate.
-int RunWindow(World& world, const Options& options) {
+int RunWindow(World& world, const Options& options, DeviceControls& device) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     Debug::LogError(fmt::format("Cannot open a window: {}", SDL_GetError()));
     return 1;
@@ -60,15 +114,19 @@ int RunWindow(World& world, const Options& options) {
     SDL_Quit();
     return 1;
   }
-  auto* render = world.AddSystem(std::make_unique<RenderSystem>(std::move(target), true));
-  for (const auto& s : options.screenshots) render->RequestScreenshot(*ParseScreenshotRequest(s));
+  AddRenderer(world, std::move(target), true, options);
+  DesktopInput input(world, device);
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
   for (long frame = 0; !Done(world, options, frame); ++frame) {
     SDL_Event event;
+    Vector2Int windowSize;
+    SDL_GetWindowSize(window, &windowSize.x, &windowSize.y);
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) world.Quit();
+      input.Handle(event, windowSize, {Screen::width, Screen::height});
     }
+    input.UpdateSensors();
     if (Time::targetFrameRate > 0) {
       auto budget = std::chrono::duration<double>(1.0 / Time::targetFrameRate);
       auto elapsed = clock::now() - last;
@@ -80,7 +138,7 @@ int RunWindow(World& world, const Options& options) {
     world.Frame(dt);
   }
   world.Quit();
-  render->DropTarget();
+  world.GetSystem<RenderSystem>()->DropTarget();  // the renderer goes before its window
   SDL_DestroyWindow(window);
   SDL_Quit();
   return 0;
@@ -93,21 +151,42 @@ int RunApp(int argc, char** argv) {
   cli.add_flag("--headless", options.headless, "run without a window, in fixed steps of --dt");
   cli.add_option("--frames", options.frames, "stop after N frames")->check(CLI::NonNegativeNumber);
   cli.add_option("--dt", options.dt, "seconds per headless frame (default 1/60)")->check(CLI::PositiveNumber);
-  cli.add_option("--seed", options.seed, "seed for every random source");
+  cli.add_option("--seed", options.seed, "seed for every random source, so that runs repeat");
+  cli.add_option("--assets", options.assets, "an extra asset folder; later ones override earlier ones")
+      ->check(CLI::ExistingDirectory);
+  cli.add_option("--data-dir", options.dataDir, "where the profile and device files live (default: the XDG data folder)");
   cli.add_option("--log", options.logFile, "also write the log to FILE");
+  cli.add_option("--input", options.inputFile, "scripted input: JSON lines applied at their frames")
+      ->check(CLI::ExistingFile);
+  cli.add_flag("--no-accelerometer", options.noAccelerometer, "play as a device without an accelerometer");
   cli.add_option("--screenshot", options.screenshots, "write frame FRAME (1: the first) to FILE.png; repeatable")
       ->type_name("FRAME:FILE.png")
       ->check(CLI::Validator(
           [](std::string& s) { return ParseScreenshotRequest(s) ? std::string() : "expected FRAME:FILE.png"; },
           "FRAME:FILE.png"));
+  cli.footer(kDeviceKeysHelp);
   CLI11_PARSE(cli, argc, argv);
 
   if (!options.logFile.empty() && !Debug::SetLogFile(options.logFile)) {
     Debug::LogError(fmt::format("Cannot write the log file {}", options.logFile));
     return 1;
   }
-  Random::Init(options.seed);
+  if (options.seed) URandom::Init(*options.seed);
+  if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
+  DeviceControls device(Platform::InstallDesktop(!options.headless));
+  InputScript script;
+  if (!options.inputFile.empty()) {
+    device.RegisterScriptActions(script);
+    std::string error;
+    if (!script.Load(options.inputFile, error)) {
+      Debug::LogError(error);
+      return 2;
+    }
+  }
+
   World world;
-  BuildDemoScene();  // until the game brings scenes of its own
-  return options.headless ? RunHeadless(world, options) : RunWindow(world, options);
+  AddSystems(world);
+  if (!options.inputFile.empty()) script.Attach(world, [] { return kHeadlessScreen; });
+  Boot(world, options);
+  return options.headless ? RunHeadless(world, options) : RunWindow(world, options, device);
 }

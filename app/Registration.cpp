@@ -1,0 +1,10 @@
+#include "app/Registration.h"
+
+#include "engine/data/ComponentRegistry.h"
+#include "engine/input/Button.h"
+
+void RegisterAllComponents() {
+  ComponentRegistry& registry = ComponentRegistry::Instance();
+  RegisterDataComponents(registry);
+  RegisterInputComponents(registry);
+}
