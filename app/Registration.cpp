@@ -2,9 +2,11 @@
 
 #include "engine/data/ComponentRegistry.h"
 #include "engine/input/Button.h"
+#include "engine/render/RenderComponents.h"
 
 void RegisterAllComponents() {
   ComponentRegistry& registry = ComponentRegistry::Instance();
   RegisterDataComponents(registry);
   RegisterInputComponents(registry);
+  RegisterRenderComponents(registry);
 }

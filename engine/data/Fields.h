@@ -92,6 +92,31 @@ class Fields {
     return *this;
   }
 
+  /// A field read and written through accessors, for values whose setting must do more than
+  /// store them (a rect transform lays itself out again). Cloning gets from the original and
+  /// sets on the clone.
+  template <class V>
+  const Fields& operator()(const char* name, V (T::*get)() const, void (T::*set)(V)) const {
+    Cast to = toT_;
+    auto self = [to](const void* p) { return static_cast<T*>(to(const_cast<void*>(p))); };
+    FieldEntry e;
+    e.name = name;
+    e.read = [self, get, set](void* p, const Json& j, LoadContext& c) {
+      V value = (self(p)->*get)();
+      if (!FieldCodec<V>::Read(j, value, c)) return false;
+      (self(p)->*set)(value);
+      return true;
+    };
+    e.write = [self, get](const void* p, const WriteContext& w) { return FieldCodec<V>::Write((self(p)->*get)(), w); };
+    e.copy = [self, get, set](const void* from, void* to, const CloneContext& c) {
+      V value = (self(to)->*get)();
+      FieldCodec<V>::Copy((self(from)->*get)(), value, c);
+      (self(to)->*set)(value);
+    };
+    table_->fields.push_back(std::move(e));
+    return *this;
+  }
+
   /// A method that event bindings may call: no argument, or one bool, int, float or string.
   const Fields& method(const char* name, void (T::*fn)()) const {
     Cast to = toT_;

@@ -5,14 +5,16 @@
 #include "engine/data/CallList.h"
 #include "engine/data/Fields.h"
 #include "engine/input/EventSystem.h"
+#include "engine/render/CanvasGroup.h"
 
 class Selectable : public Behaviour {
  public:
   bool interactable = true;
 
-  /// Interactable, enabled and active; canvas groups above may switch it off (see IsInteractable
-  /// in the rendering layer's canvas groups once they take part).
-  virtual bool IsInteractable() const { return interactable && isActiveAndEnabled(); }
+  /// Interactable, enabled and active, and no canvas group at or above it switches it off.
+  virtual bool IsInteractable() const {
+    return interactable && isActiveAndEnabled() && CanvasGroup::Of(gameObject()).interactable;
+  }
 
   static void Describe(Fields<Selectable> f) { f("interactable", &Selectable::interactable); }
 };

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/data/Fields.h"
 #include "engine/render/Mesh.h"
 
 class Camera : public Behaviour {
@@ -40,4 +41,13 @@ class Camera : public Behaviour {
 
   void OnEnable() override;
   void OnDisable() override;
+
+  static void Describe(Fields<Camera> f) {
+    f("orthographicSize", &Camera::orthographicSize);
+    f("backgroundColor", &Camera::backgroundColor);
+    f("orthographic", &Camera::orthographic);
+    f("nearClipPlane", &Camera::nearClipPlane);
+    f("farClipPlane", &Camera::farClipPlane);
+    f("depth", &Camera::depth);
+  }
 };

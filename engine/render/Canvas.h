@@ -14,12 +14,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/data/Fields.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 
-class Camera;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+constexpr auto EnumNames(RenderMode) {
+  return std::array{std::pair{RenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"},
+                    std::pair{RenderMode::ScreenSpaceCamera, "ScreenSpaceCamera"},
+                    std::pair{RenderMode::WorldSpace, "WorldSpace"}};
+}
 
 class Canvas : public Behaviour {
  public:
@@ -52,6 +58,15 @@ class Canvas : public Behaviour {
   static void ForceUpdateCanvases();
 
   void OnEnable() override;
+
+  static void Describe(Fields<Canvas> f) {
+    f("renderMode", &Canvas::renderMode);
+    f("worldCamera", &Canvas::worldCamera);
+    f("planeDistance", &Canvas::planeDistance);
+    f("overrideSorting", &Canvas::overrideSorting);
+    f("sortingLayerName", &Canvas::sortingLayerName);
+    f("sortingOrder", &Canvas::sortingOrder);
+  }
 
  private:
   float scaleFactor_ = 1.0f;

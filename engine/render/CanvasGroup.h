@@ -4,6 +4,7 @@
 // down the hierarchy unless one ignores its parent groups.
 
 #include "engine/core/GameObject.h"
+#include "engine/data/Fields.h"
 
 class CanvasGroup : public Behaviour {
  public:
@@ -21,4 +22,11 @@ class CanvasGroup : public Behaviour {
   static State Of(const GameObject* object);
   /// The same, given the state of the parent: what the groups on `object` itself add.
   static State Apply(const GameObject* object, State parent);
+
+  static void Describe(Fields<CanvasGroup> f) {
+    f("alpha", &CanvasGroup::alpha);
+    f("interactable", &CanvasGroup::interactable);
+    f("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+    f("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+  }
 };

@@ -5,9 +5,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/data/Fields.h"
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize, ConstantPhysicalSize };
+constexpr auto EnumNames(ScaleMode) {
+  return std::array{std::pair{ScaleMode::ConstantPixelSize, "ConstantPixelSize"},
+                    std::pair{ScaleMode::ScaleWithScreenSize, "ScaleWithScreenSize"},
+                    std::pair{ScaleMode::ConstantPhysicalSize, "ConstantPhysicalSize"}};
+}
 enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
+constexpr auto EnumNames(ScreenMatchMode) {
+  return std::array{std::pair{ScreenMatchMode::MatchWidthOrHeight, "MatchWidthOrHeight"},
+                    std::pair{ScreenMatchMode::Expand, "Expand"}, std::pair{ScreenMatchMode::Shrink, "Shrink"}};
+}
 
 class CanvasScaler : public Behaviour {
  public:
@@ -21,4 +31,14 @@ class CanvasScaler : public Behaviour {
 
   /// The factor for a screen of `screen` pixels; never zero or negative.
   float ComputeScaleFactor(Vector2 screen) const;
+
+  static void Describe(Fields<CanvasScaler> f) {
+    f("uiScaleMode", &CanvasScaler::uiScaleMode);
+    f("scaleFactor", &CanvasScaler::scaleFactor);
+    f("referenceResolution", &CanvasScaler::referenceResolution);
+    f("screenMatchMode", &CanvasScaler::screenMatchMode);
+    f("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
+    f("referencePixelsPerUnit", &CanvasScaler::referencePixelsPerUnit);
+    f("defaultSpriteDPI", &CanvasScaler::defaultSpriteDPI);
+  }
 };

@@ -133,6 +133,18 @@ std::shared_ptr<Font> Font::Thai() {
   return font;
 }
 
+std::shared_ptr<Font> Font::System(std::string_view name, int face) {
+  if (name == "DejaVuSans" && face == 0) return Default();
+  if (name == "Garuda" && face == 0) return Thai();
+  if (name == "NotoSansCJK" && face >= 0 && face <= 4) {
+    if (face == 0) return Cjk();
+    auto font = Font::Load(kNotoCjk, face, kNotoCjkBold, face);
+    if (font) font->name = fmt::format("Noto Sans CJK face {}", face);
+    return font;
+  }
+  return nullptr;
+}
+
 std::shared_ptr<Font> Font::ForLanguage(std::string_view code) {
   std::string_view lang = code.substr(0, code.find_first_of("-_"));
   if (lang == "ja" || lang == "zh" || lang == "ko") return Cjk();

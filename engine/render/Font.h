@@ -60,6 +60,9 @@ class Font {
   static std::shared_ptr<Font> Thai();     // Garuda
   /// The font for a language code ("en", "ru", "ja", "zh", "ko", "th", ...).
   static std::shared_ptr<Font> ForLanguage(std::string_view code);
+  /// A font of the system by name: "DejaVuSans", "NotoSansCJK" (face 0 Japanese, 1 Korean,
+  /// 2 simplified and 3 traditional Chinese, 4 Hong Kong) or "Garuda"; null for others.
+  static std::shared_ptr<Font> System(std::string_view name, int face = 0);
 
   std::string name;
 

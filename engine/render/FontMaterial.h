@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "engine/data/Fields.h"
 
 class Font;
 
@@ -26,4 +27,7 @@ class FontMaterial {
   /// The preset of that name; null, with one error line, when there is none.
   static std::shared_ptr<FontMaterial> Find(std::string_view name);
   static void ClearPresets();
+
+  /// A font material file: its fields as a JSON object (the name is its resource path).
+  static void Describe(Fields<FontMaterial> f);
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/data/Fields.h"
 #include "engine/render/Mesh.h"
 
 class Canvas;
@@ -23,6 +24,11 @@ class Graphic : public Behaviour {
   virtual void PopulateMesh(MeshBuilder& mesh, const DrawContext& context) = 0;
   /// Whether a point in local space counts as a hit; the rect by default.
   virtual bool IsRaycastLocationValid(Vector2 local) const;
+
+  static void Describe(Fields<Graphic> f) {
+    f("color", &Graphic::color);
+    f("raycastTarget", &Graphic::raycastTarget);
+  }
 
  private:
   mutable bool reportedPlainTransform_ = false;

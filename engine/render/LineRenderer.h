@@ -38,4 +38,16 @@ class LineRenderer : public Renderer {
 
   Bounds bounds() const override;
   void PopulateMesh(MeshBuilder& mesh, const DrawContext& context) override;
+
+  static void Describe(Fields<LineRenderer> f) {
+    Renderer::Describe(f);
+    f("positions", &LineRenderer::positions);
+    f("startWidth", &LineRenderer::startWidth);
+    f("endWidth", &LineRenderer::endWidth);
+    f("startColor", &LineRenderer::startColor);
+    f("endColor", &LineRenderer::endColor);
+    f("useWorldSpace", &LineRenderer::useWorldSpace);
+    f("loop", &LineRenderer::loop);
+    f("numCapVertices", &LineRenderer::numCapVertices);
+  }
 };

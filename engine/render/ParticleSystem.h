@@ -12,15 +12,23 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/RenderResources.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
 struct ParticleBurst {
   float time = 0.0f;  // seconds into the cycle
   int count = 30;
+  static void Describe(Fields<ParticleBurst> f) {
+    f("time", &ParticleBurst::time);
+    f("count", &ParticleBurst::count);
+  }
 };
 
 enum class ParticleSimulationSpace { Local, World };
+constexpr auto EnumNames(ParticleSimulationSpace) {
+  return std::array{std::pair{ParticleSimulationSpace::Local, "Local"}, std::pair{ParticleSimulationSpace::World, "World"}};
+}
 enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
 
 class ParticleSystem : public Renderer {
@@ -76,6 +84,29 @@ class ParticleSystem : public Renderer {
   void Update() override;
   Bounds bounds() const override;
   void PopulateMesh(MeshBuilder& mesh, const DrawContext& context) override;
+
+  static void Describe(Fields<ParticleSystem> f) {
+    Renderer::Describe(f);
+    f("duration", &ParticleSystem::duration);
+    f("looping", &ParticleSystem::looping);
+    f("playOnAwake", &ParticleSystem::playOnAwake);
+    f("startDelay", &ParticleSystem::startDelay);
+    f("startLifetime", &ParticleSystem::startLifetime);
+    f("startSpeed", &ParticleSystem::startSpeed);
+    f("startSize", &ParticleSystem::startSize);
+    f("startColor", &ParticleSystem::startColor);
+    f("gravityModifier", &ParticleSystem::gravityModifier);
+    f("maxParticles", &ParticleSystem::maxParticles);
+    f("rateOverTime", &ParticleSystem::rateOverTime);
+    f("bursts", &ParticleSystem::bursts);
+    f("shapeRadius", &ParticleSystem::shapeRadius);
+    f("colorOverLifetimeEnabled", &ParticleSystem::colorOverLifetimeEnabled);
+    f("colorOverLifetimeStart", &ParticleSystem::colorOverLifetimeStart);
+    f("colorOverLifetimeEnd", &ParticleSystem::colorOverLifetimeEnd);
+    f("simulationSpace", &ParticleSystem::simulationSpace);
+    f("sprite", &ParticleSystem::sprite);
+    f.method("Play", &ParticleSystem::Play);
+  }
 
  private:
   std::vector<ParticleSystem*> Family(bool withChildren);

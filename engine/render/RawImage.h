@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/render/Graphic.h"
+#include "engine/render/RenderResources.h"
 #include "engine/render/Texture2D.h"
 
 class RawImage : public Graphic {
@@ -16,4 +17,11 @@ class RawImage : public Graphic {
   /// Sizes the rect to the texture's pixel size (anchors closed onto anchorMin).
   void SetNativeSize();
   void PopulateMesh(MeshBuilder& mesh, const DrawContext& context) override;
+
+  static void Describe(Fields<RawImage> f) {
+    Graphic::Describe(f);
+    f("texture", &RawImage::texture);
+    f("uvRect", &RawImage::uvRect);
+    f.method("SetNativeSize", &RawImage::SetNativeSize);
+  }
 };

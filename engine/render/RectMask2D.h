@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/data/Fields.h"
 #include "engine/render/Mesh.h"
 
 class RectMask2D : public Behaviour {
@@ -13,4 +14,6 @@ class RectMask2D : public Behaviour {
 
   /// The clip in screen pixels (origin bottom left) for content mapped by `worldToScreen`.
   Rect ScreenClipRect(const Affine2D& worldToScreen) const;
+
+  static void Describe(Fields<RectMask2D> f) { f("padding", &RectMask2D::padding); }
 };

@@ -12,6 +12,7 @@
 // follow their anchors); reparenting without worldPositionStays keeps the anchored position.
 
 #include "engine/core/Transform.h"
+#include "engine/data/Fields.h"
 
 class RectTransform : public Transform {
  public:
@@ -47,6 +48,15 @@ class RectTransform : public Transform {
   bool ContainsWorldPoint(Vector3 world) const;
 
   void OnParentChanged(Transform* oldParent, bool worldPositionStays) override;
+
+  /// The template's "rect" block; set through the setters, so any order lays out the same.
+  static void Describe(Fields<RectTransform> f) {
+    f("anchorMin", &RectTransform::anchorMin, &RectTransform::SetAnchorMin);
+    f("anchorMax", &RectTransform::anchorMax, &RectTransform::SetAnchorMax);
+    f("pivot", &RectTransform::pivot, &RectTransform::SetPivot);
+    f("sizeDelta", &RectTransform::sizeDelta, &RectTransform::SetSizeDelta);
+    f("anchoredPosition", &RectTransform::anchoredPosition3D, &RectTransform::SetAnchoredPosition3D);
+  }
 
  private:
   static Rect RectOf(const Transform* t);

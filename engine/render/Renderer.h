@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/data/Fields.h"
 #include "engine/render/Mesh.h"
 
 class Renderer : public Behaviour {
@@ -20,4 +21,9 @@ class Renderer : public Behaviour {
   virtual Bounds bounds() const = 0;
   /// Adds this renderer's triangles; the mesh's matrix maps local space to target pixels.
   virtual void PopulateMesh(MeshBuilder& mesh, const DrawContext& context) = 0;
+
+  static void Describe(Fields<Renderer> f) {
+    f("sortingLayerName", &Renderer::sortingLayerName);
+    f("sortingOrder", &Renderer::sortingOrder);
+  }
 };

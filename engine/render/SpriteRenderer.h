@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "engine/render/RenderResources.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
@@ -17,6 +18,14 @@ class SpriteRenderer : public Renderer {
 
   Bounds bounds() const override;
   void PopulateMesh(MeshBuilder& mesh, const DrawContext& context) override;
+
+  static void Describe(Fields<SpriteRenderer> f) {
+    Renderer::Describe(f);
+    f("sprite", &SpriteRenderer::sprite);
+    f("color", &SpriteRenderer::color);
+    f("flipX", &SpriteRenderer::flipX);
+    f("flipY", &SpriteRenderer::flipY);
+  }
 
  private:
   Rect LocalRect() const;

@@ -14,6 +14,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/FontMaterial.h"
 #include "engine/render/Graphic.h"
+#include "engine/render/RenderResources.h"
 #include "engine/render/TextLayout.h"
 
 class TextLabel : public Graphic {
@@ -41,6 +42,24 @@ class TextLabel : public Graphic {
   float preferredHeight();
 
   void PopulateMesh(MeshBuilder& mesh, const DrawContext& context) override;
+
+  static void Describe(Fields<TextLabel> f) {
+    Graphic::Describe(f);
+    f("text", &TextLabel::text);
+    f("font", &TextLabel::font);
+    f("fontMaterial", &TextLabel::fontMaterial);
+    f("fontSize", &TextLabel::fontSize);
+    f("enableAutoSizing", &TextLabel::enableAutoSizing);
+    f("fontSizeMin", &TextLabel::fontSizeMin);
+    f("fontSizeMax", &TextLabel::fontSizeMax);
+    f("fontStyle", &TextLabel::fontStyle);
+    f("alignment", &TextLabel::alignment);
+    f("lineSpacing", &TextLabel::lineSpacing);
+    f("enableWordWrapping", &TextLabel::enableWordWrapping);
+    f("richText", &TextLabel::richText);
+    f.method("SetText", &TextLabel::SetText);
+    f.method("ForceMeshUpdate", &TextLabel::ForceMeshUpdate);
+  }
 
  private:
   TextLayoutSettings Settings() const;

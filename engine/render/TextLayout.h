@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/data/FieldCodec.h"
 
 class Font;
 class FontFace;
@@ -23,8 +24,19 @@ enum class TextAlignmentOptions {
   Left, Center, Right,
   BottomLeft, Bottom, BottomRight,
 };
+constexpr auto EnumNames(TextAlignmentOptions) {
+  using A = TextAlignmentOptions;
+  return std::array{std::pair{A::TopLeft, "TopLeft"},       std::pair{A::Top, "Top"},
+                    std::pair{A::TopRight, "TopRight"},     std::pair{A::Left, "Left"},
+                    std::pair{A::Center, "Center"},         std::pair{A::Right, "Right"},
+                    std::pair{A::BottomLeft, "BottomLeft"}, std::pair{A::Bottom, "Bottom"},
+                    std::pair{A::BottomRight, "BottomRight"}};
+}
 
 enum class FontStyles { Normal = 0, Bold = 1 };
+constexpr auto EnumNames(FontStyles) {
+  return std::array{std::pair{FontStyles::Normal, "Normal"}, std::pair{FontStyles::Bold, "Bold"}};
+}
 
 struct TextLayoutSettings {
   std::shared_ptr<Font> font;  // null: the default font
