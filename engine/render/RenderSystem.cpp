@@ -1,5 +1,6 @@
 #include "engine/render/RenderSystem.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/Debug.h"
@@ -61,9 +62,16 @@ void RenderSystem::Render() {
 }
 
 void RenderSystem::Flush() {
-  for (const auto& batch : mesh_.batches())
-    target_->Draw(batch.texture, mesh_.vertices().data(), static_cast<int>(mesh_.vertices().size()),
-                  mesh_.indices().data() + batch.firstIndex, batch.indexCount);
+  // Each batch is handed over with just the vertices it uses.
+  const auto& indices = mesh_.indices();
+  for (const auto& batch : mesh_.batches()) {
+    if (batch.indexCount == 0) continue;
+    auto first = indices.begin() + batch.firstIndex, last = first + batch.indexCount;
+    const int lo = *std::min_element(first, last), hi = *std::max_element(first, last);
+    batchIndices_.assign(first, last);
+    for (int& i : batchIndices_) i -= lo;
+    target_->Draw(batch.texture, mesh_.vertices().data() + lo, hi - lo + 1, batchIndices_.data(), batch.indexCount);
+  }
   mesh_.Clear();
 }
 

@@ -49,5 +49,6 @@ class RenderSystem : public EngineSystem {
   bool drawEveryFrame_;
   std::vector<ScreenshotRequest> screenshots_;
   MeshBuilder mesh_;
+  std::vector<int> batchIndices_;
   int framesDrawn_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/Debug.h"
@@ -34,6 +35,8 @@ std::unique_ptr<SdlRenderTarget> SdlRenderTarget::CreateForWindow(SDL_Window* wi
 SdlRenderTarget::SdlRenderTarget(SDL_Renderer* renderer, SDL_Surface* surface)
     : renderer_(renderer), surface_(surface) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderTarget::~SdlRenderTarget() {
@@ -74,6 +77,7 @@ SDL_Texture* SdlRenderTarget::Upload(const Texture2D& texture) {
   const int w = texture.width(), h = texture.height();
   if (!u.texture || u.width != w || u.height != h) {
     if (u.texture) SDL_DestroyTexture(u.texture);
+    if (modTexture_ == u.texture) modTexture_ = nullptr;
     u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!u.texture) {
       Debug::LogError(fmt::format("Cannot upload the texture '{}': {}", texture.name, SDL_GetError()));
@@ -97,6 +101,62 @@ SDL_Texture* SdlRenderTarget::Upload(const Texture2D& texture) {
   return u.texture;
 }
 
+namespace {
+bool Whole(float v) { return std::fabs(v - std::round(v)) < 1e-2f; }
+
+// Two triangles of MeshBuilder::AddQuad (corners bottom left, top left, top right, bottom
+// right) that form a rectangle of one colour, its texture coordinates running along its
+// edges: SDL can draw it as a (turned, mirrored) rectangle copy or fill.
+struct RectQuad {
+  SDL_FRect dst;
+  SDL_Rect src;
+  double angle = 0;  // degrees, clockwise on the target
+  int flip = SDL_FLIP_NONE;
+  bool upright = false;
+  Color32 color;
+};
+
+bool AsRectQuad(const Vertex* v, const int* q, float tw, float th, RectQuad& out) {
+  if (q[3] != q[2] || q[5] != q[0]) return false;
+  const Vertex &p0 = v[q[0]], &p1 = v[q[1]], &p2 = v[q[2]], &p3 = v[q[4]];
+  if (!(p0.color == p1.color && p0.color == p2.color && p0.color == p3.color)) return false;
+  const Vector2 up = p1.position - p0.position, right = p3.position - p0.position;
+  const float h = up.magnitude(), w = right.magnitude();
+  if (w < 1e-3f || h < 1e-3f || std::fabs(Vector2::Dot(up, right)) > 1e-3f * w * h) return false;
+  if ((p2.position - (p1.position + right)).magnitude() > 1e-2f) return false;
+  auto near = [](float a, float b) { return std::fabs(a - b) < 1e-4f; };
+  if (!near(p0.uv.x, p1.uv.x) || !near(p2.uv.x, p3.uv.x) || !near(p1.uv.y, p2.uv.y) || !near(p0.uv.y, p3.uv.y))
+    return false;
+  const float u0 = std::min(p0.uv.x, p3.uv.x), u1 = std::max(p0.uv.x, p3.uv.x);
+  const float v0 = std::min(p0.uv.y, p1.uv.y), v1 = std::max(p0.uv.y, p1.uv.y);
+  const float sx = u0 * tw, sy = (1.0f - v1) * th, sw = (u1 - u0) * tw, sh = (v1 - v0) * th;
+  if (!Whole(sx) || !Whole(sy) || !Whole(sw) || !Whole(sh)) return false;
+  out.src = {int(std::round(sx)), int(std::round(sy)), int(std::round(sw)), int(std::round(sh))};
+  bool flipH = p3.uv.x < p0.uv.x, flipV = p1.uv.y < p0.uv.y;
+  // On the target (y down) an unmirrored quad's up edge turns counter-clockwise from its right edge.
+  Vector2 axis = right;
+  if (right.x * up.y - right.y * up.x > 0) {
+    flipH = !flipH;
+    axis = -right;
+  }
+  out.angle = std::atan2(axis.y, axis.x) * Mathf::Rad2Deg;
+  out.flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
+  const Vector2 centre = (p0.position + p2.position) * 0.5f;
+  out.dst = {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+  out.upright = std::fabs(out.angle) < 1e-3 && out.flip == SDL_FLIP_NONE;
+  out.color = p0.color;
+  return true;
+}
+}  // namespace
+
+void SdlRenderTarget::SetMod(SDL_Texture* texture, Color32 c) {
+  if (modTexture_ == texture && modColor_ == c) return;
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  modTexture_ = texture;
+  modColor_ = c;
+}
+
 void SdlRenderTarget::Draw(const Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices,
                            int indexCount) {
   if (vertexCount <= 0 || indexCount <= 0) return;
@@ -109,7 +169,54 @@ void SdlRenderTarget::Draw(const Texture2D* texture, const Vertex* vertices, int
                                       {v.color.r, v.color.g, v.color.b, v.color.a},
                                       {v.uv.x, 1.0f - v.uv.y}};
   }
-  SDL_RenderGeometry(renderer_, sdlTexture, vertices_.data(), vertexCount, indices, indexCount);
+  // Rectangles (glyphs, sprites, images) go through SDL's rectangle copy and fill, which the
+  // software renderer does several times faster than triangles; everything else is drawn as
+  // triangles, in the same order.
+  const float tw = texture ? float(texture->width()) : 1.0f, th = texture ? float(texture->height()) : 1.0f;
+  int pending = 0;  // start of the triangles not drawn yet
+  auto flushTriangles = [&](int end) {
+    if (end <= pending) return;
+    if (sdlTexture) SetMod(sdlTexture, {255, 255, 255, 255});
+    SDL_RenderGeometry(renderer_, sdlTexture, vertices_.data(), vertexCount, indices + pending, end - pending);
+  };
+  for (int i = 0; i + 6 <= indexCount; i += 3) {
+    RectQuad quad;
+    if (!AsRectQuad(vertices, indices + i, tw, th, quad) || (!sdlTexture && !quad.upright)) continue;
+    flushTriangles(i);
+    const Color32 c = quad.color;
+    if (software_ && quad.upright) {
+      // The software renderer cuts a rect's position and size to whole pixels separately, which
+      // opens one-pixel gaps between rects that share an edge; rounding the edges keeps them shut.
+      const float x0 = std::round(quad.dst.x), y0 = std::round(quad.dst.y);
+      const float x1 = std::round(quad.dst.x + quad.dst.w), y1 = std::round(quad.dst.y + quad.dst.h);
+      quad.dst = {x0, y0, x1 - x0, y1 - y0};
+      if (quad.dst.w <= 0 || quad.dst.h <= 0) {
+        pending = i + 6;
+        i += 3;
+        continue;
+      }
+    }
+    if (!sdlTexture) {
+      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+      SDL_RenderFillRectF(renderer_, &quad.dst);
+    } else {
+      SetMod(sdlTexture, c);
+      if (quad.upright) {
+        SDL_RenderCopyF(renderer_, sdlTexture, &quad.src, &quad.dst);
+      } else {
+        // The software renderer turns pictures with smoothing several times slower than
+        // without; its triangles are unsmoothed too, so turned copies go unsmoothed there.
+        const bool unsmooth = software_ && texture->filterMode == FilterMode::Bilinear;
+        if (unsmooth) SDL_SetTextureScaleMode(sdlTexture, SDL_ScaleModeNearest);
+        SDL_RenderCopyExF(renderer_, sdlTexture, &quad.src, &quad.dst, quad.angle, nullptr,
+                          static_cast<SDL_RendererFlip>(quad.flip));
+        if (unsmooth) SDL_SetTextureScaleMode(sdlTexture, SDL_ScaleModeLinear);
+      }
+    }
+    pending = i + 6;
+    i += 3;
+  }
+  flushTriangles(indexCount);
 }
 
 void SdlRenderTarget::End() {
@@ -120,6 +227,7 @@ void SdlRenderTarget::End() {
 void SdlRenderTarget::DropDeadTextures() {
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.owner.expired()) {
+      if (modTexture_ == it->second.texture) modTexture_ = nullptr;
       SDL_DestroyTexture(it->second.texture);
       it = textures_.erase(it);
     } else {

@@ -35,6 +35,7 @@ class SdlRenderTarget : public RenderTarget {
  private:
   SdlRenderTarget(SDL_Renderer* renderer, SDL_Surface* surface);
   SDL_Texture* Upload(const Texture2D& texture);
+  void SetMod(SDL_Texture* texture, Color32 color);
   void DropDeadTextures();
 
   struct Uploaded {
@@ -45,7 +46,10 @@ class SdlRenderTarget : public RenderTarget {
   };
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;  // owned when off-screen
+  bool software_ = false;
   std::unordered_map<uint64_t, Uploaded> textures_;  // by texture serial
   std::vector<uint8_t> scratch_;
   std::vector<struct SDL_Vertex> vertices_;
+  SDL_Texture* modTexture_ = nullptr;  // the texture whose colour and alpha mod were set last
+  Color32 modColor_;
 };

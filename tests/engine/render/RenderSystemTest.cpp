@@ -12,6 +12,7 @@
 #include "engine/render/RawImage.h"
 #include "engine/render/RectMask2D.h"
 #include "engine/render/SdlRenderTarget.h"
+#include "engine/render/Shapes.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -68,6 +69,11 @@ TEST_F(RenderSystemTest, FrameShowsSpritesLinesAndCanvasGraphicsInDrawOrder) {
   for (int y = 0; y < 100; ++y)
     for (int x = 50; x < 100; ++x) halves->SetPixel(x, y, {0, 0, 255, 255});
   SpriteAt("Flipped", {3, 5}, Sprite::Create(halves))->flipX = true;
+  SpriteAt("Turned", {3, 2}, Sprite::Create(halves))->transform()->SetEulerAngles({0, 0, 90});
+  auto* both = SpriteAt("TurnedFlipped", {-3, 2}, Sprite::Create(halves));
+  both->flipX = true;
+  both->transform()->SetEulerAngles({0, 0, 90});
+  SpriteAt("Diamond", {0, -4}, Solid({255, 0, 0, 255}))->transform()->SetEulerAngles({0, 0, 45});
   SpriteAt("Hidden", {0, 0}, Solid({0, 0, 255, 255}, 300));  // behind the canvas
   SpriteAt("Raised", {0, 0}, Solid({255, 0, 0, 255}, 20), "TopGame");  // in front of it
   auto* line = GameObject::Create("Line")->AddComponent<LineRenderer>();
@@ -97,6 +103,12 @@ TEST_F(RenderSystemTest, FrameShowsSpritesLinesAndCanvasGraphicsInDrawOrder) {
       {"sprite", 240, 1460, {255, 0, 0, 255}},
       {"flipped sprite: the blue half is on the left", 815, 1460, {0, 0, 255, 255}},
       {"flipped sprite: the green half is on the right", 865, 1460, {0, 255, 0, 255}},
+      {"a quarter turn puts the green half at the bottom", 840, 1135, {0, 255, 0, 255}},
+      {"and the blue half on top", 840, 1185, {0, 0, 255, 255}},
+      {"turned and flipped: blue at the bottom", 240, 1135, {0, 0, 255, 255}},
+      {"turned and flipped: green on top", 240, 1185, {0, 255, 0, 255}},
+      {"an eighth turn: the diamond's tip", 540 + 65, 560, {255, 0, 0, 255}},
+      {"an eighth turn: the square's corner is gone", 540 + 45, 560 + 45, kBackground},
       {"line", 540, 260, {255, 235, 4, 255}},
       {"canvas image over the Default sprite", 620, 960, {0, 255, 0, 255}},
       {"the Default sprite outside the image", 680, 960, {0, 0, 255, 255}},
@@ -179,6 +191,22 @@ TEST_F(RenderSystemTest, GlyphInkStaysInsideTheCharacterBoxesAndOutlinesSurround
   EXPECT_NEAR(leftRing, 20, 3);
   EXPECT_NEAR(rightRing, 20, 3);
   EXPECT_NEAR(topRing, 20, 3);
+}
+
+TEST_F(RenderSystemTest, SlicedImagesShowNoSeamsAtFractionalEdges) {
+  Canvas* canvas = MakeCanvas("Canvas");
+  // Ten panels, each a little further right, so that slice edges fall at every fraction of a pixel.
+  for (int k = 0; k < 10; ++k) {
+    Image* panel = Graphic("Panel", canvas->transform(), {0.173f * float(k), 100.0f * float(k) - 500}, {301.7f, 60},
+                           Color::green());
+    panel->sprite = Shapes::Get(ShapeKind::RoundedRect, Color::white(), 64);
+    panel->type = ImageType::Sliced;
+  }
+  auto frame = Frame();
+  int gaps = 0;
+  for (int k = 0; k < 10; ++k)
+    for (int x = 540 - 140; x <= 540 + 140; ++x) gaps += !Close(frame->GetPixel(x, 960 - 500 + 100 * k), {0, 255, 0, 255});
+  EXPECT_EQ(gaps, 0);
 }
 
 TEST_F(RenderSystemTest, RawImageShowsTextureWritesAfterApply) {
