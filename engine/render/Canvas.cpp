@@ -79,7 +79,6 @@ Affine2D Canvas::WorldToScreen() const {
 
 void Canvas::UpdateLayout() {
   if (!isRootCanvas()) return;
-  const Canvas* root = this;
   RectTransform* rt = rectTransform();
   if (!rt || renderMode == RenderMode::WorldSpace) return;
   const Vector2 screen{float(Screen::width), float(Screen::height)};
@@ -90,7 +89,7 @@ void Canvas::UpdateLayout() {
   rt->SetAnchorMax({0, 0});
   rt->SetPivot({0.5f, 0.5f});
   rt->SetSizeDelta(screen / scaleFactor_);
-  if (root->isOverlay()) {
+  if (isOverlay()) {
     rt->SetRotation(Quaternion::identity());
     rt->SetPosition({screen.x * 0.5f, screen.y * 0.5f, 0});
     rt->SetLocalScale({scaleFactor_, scaleFactor_, 1});

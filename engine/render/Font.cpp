@@ -156,8 +156,9 @@ FontFace* Font::Face(bool bold) const { return bold && bold_ ? bold_ : regular_;
 
 FontFace* Font::FaceFor(char32_t c, bool bold) const {
   if (FontFace* own = Face(bold); own && own->HasGlyph(c)) return own;
-  for (const auto& fallback : {Default(), Cjk(), Thai()}) {
-    if (!fallback || fallback.get() == this) continue;
+  static const Font* const fallbacks[] = {Default().get(), Cjk().get(), Thai().get()};
+  for (const Font* fallback : fallbacks) {
+    if (!fallback || fallback == this) continue;
     if (FontFace* f = fallback->Face(bold); f && f->HasGlyph(c)) return f;
   }
   return nullptr;

@@ -29,7 +29,6 @@ TextLayoutSettings TextLabel::Settings() const {
 
 TextLabel::Inputs TextLabel::CurrentInputs(const TextLayoutSettings& s) const {
   Inputs in;
-  in.text = text;
   in.font = s.font.get();
   // With auto-size, fontSize is an output.
   in.fontSize = enableAutoSizing ? 0.0f : fontSize;
@@ -49,13 +48,14 @@ void TextLabel::ForceMeshUpdate() {
   TextLayoutSettings s = Settings();
   info_ = LayoutText(text, s);
   laidOut_ = CurrentInputs(s);
+  laidOutText_ = text;
   hasLayout_ = true;
   if (enableAutoSizing) fontSize = info_.fontSize;
 }
 
 const TextInfo& TextLabel::textInfo() {
   TextLayoutSettings s = Settings();
-  if (!hasLayout_ || !(CurrentInputs(s) == laidOut_)) ForceMeshUpdate();
+  if (!hasLayout_ || text != laidOutText_ || !(CurrentInputs(s) == laidOut_)) ForceMeshUpdate();
   return info_;
 }
 

@@ -63,8 +63,8 @@ class TextLabel : public Graphic {
 
  private:
   TextLayoutSettings Settings() const;
+  // What the layout was made from (the text is compared with laidOutText_).
   struct Inputs {
-    std::string text;
     const Font* font = nullptr;
     float fontSize = 0, fontSizeMin = 0, fontSizeMax = 0;
     bool autoSize = false, bold = false, wrap = false, rich = false;
@@ -78,5 +78,6 @@ class TextLabel : public Graphic {
 
   TextInfo info_;
   Inputs laidOut_;
+  std::string laidOutText_;
   bool hasLayout_ = false;
 };
