@@ -6,16 +6,42 @@
 #include <chrono>
 #include <thread>
 
+#include "app/Registration.h"
 #include "engine/core/Core.h"
+#include "engine/data/SceneLoader.h"
+#include "foundation/URandom.h"
+#include "platform/DataFolder.h"
+#include "platform/Platform.h"
 
 namespace {
 struct Options {
   bool headless = false;
   long frames = -1;  // -1: until the game quits
   double dt = 1.0 / 60.0;
-  uint32_t seed = 0;
+  std::optional<int> seed;
   std::string logFile;
+  std::vector<std::string> assets;
+  std::string dataDir;
 };
+
+// The device services' once-a-frame work (permission answers, probe results), at the input step.
+class PlatformPump : public EngineSystem {
+ public:
+  void PollInput() override { Platform::Pump(); }
+};
+
+void Boot(World& world, const Options& options) {
+  RegisterAllComponents();
+  std::vector<std::filesystem::path> roots{QUIRK_ASSETS_DIR};
+  roots.insert(roots.end(), options.assets.begin(), options.assets.end());
+  Resources::SetRoots(std::move(roots));
+  if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
+  Platform::InstallDesktop(!options.headless);
+  world.AddSystem(std::make_unique<PlatformPump>());
+  InstallSceneLoading(world);
+  world.LoadScene(0);
+  world.RunCleanup();  // the loader scene is there before the first frame
+}
 
 bool Done(const World& world, const Options& options, long frame) {
   return world.quitRequested() || (options.frames >= 0 && frame >= options.frames);
@@ -75,7 +101,10 @@ int RunApp(int argc, char** argv) {
   cli.add_flag("--headless", options.headless, "run without a window, in fixed steps of --dt");
   cli.add_option("--frames", options.frames, "stop after N frames")->check(CLI::NonNegativeNumber);
   cli.add_option("--dt", options.dt, "seconds per headless frame (default 1/60)")->check(CLI::PositiveNumber);
-  cli.add_option("--seed", options.seed, "seed for every random source");
+  cli.add_option("--seed", options.seed, "seed for every random source, so that runs repeat");
+  cli.add_option("--assets", options.assets, "an extra asset folder; later ones override earlier ones")
+      ->check(CLI::ExistingDirectory);
+  cli.add_option("--data-dir", options.dataDir, "where the profile and device files live (default: the XDG data folder)");
   cli.add_option("--log", options.logFile, "also write the log to FILE");
   CLI11_PARSE(cli, argc, argv);
 
@@ -83,7 +112,8 @@ int RunApp(int argc, char** argv) {
     Debug::LogError(fmt::format("Cannot write the log file {}", options.logFile));
     return 1;
   }
-  Random::Init(options.seed);
+  if (options.seed) URandom::Init(*options.seed);
   World world;
+  Boot(world, options);
   return options.headless ? RunHeadless(world, options) : RunWindow(world, options);
 }

@@ -129,7 +129,7 @@ constexpr bool OverridesFixedUpdate() {
 template <class T>
 const ComponentType& ComponentType::Of() {
   static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
-  static const ComponentType type = [] {
+  static ComponentType type = [] {  // not const: the data layer's registry names it
     ComponentType t;
     t.name = DemangledName(typeid(T));
     t.hasUpdate = detail::OverridesUpdate<T>();

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 
 GameObject::GameObject(std::string objectName, std::unique_ptr<Transform> transform) {
@@ -21,7 +22,21 @@ GameObject::~GameObject() {
 
 GameObject* GameObject::Create(std::string name, Transform* parent) { return CreateWith<Transform>(std::move(name), parent); }
 
-GameObject* GameObject::Adopt(std::unique_ptr<GameObject> object, Transform* parent) {
+GameObject* GameObject::CreateIn(Scene& scene, std::string name, std::unique_ptr<Transform> transform,
+                                 const ComponentType& transformType) {
+  auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name), std::move(transform)));
+  object->transform_->type_ = &transformType;
+  return Adopt(std::move(object), nullptr, &scene);
+}
+
+GameObject* GameObject::CreateWithTransform(std::string name, std::unique_ptr<Transform> transform,
+                                            const ComponentType& transformType, Transform* parent) {
+  auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name), std::move(transform)));
+  object->transform_->type_ = &transformType;
+  return Adopt(std::move(object), parent);
+}
+
+GameObject* GameObject::Adopt(std::unique_ptr<GameObject> object, Transform* parent, Scene* inScene) {
   GameObject* raw = object.get();
   if (parent) {
     GameObject* p = parent->gameObject();
@@ -30,7 +45,7 @@ GameObject* GameObject::Adopt(std::unique_ptr<GameObject> object, Transform* par
     raw->activeInHierarchy_ = p->activeInHierarchy_;
     p->children_.push_back(std::move(object));
   } else {
-    Scene& scene = World::Current().activeScene();
+    Scene& scene = inScene ? *inScene : World::Current().activeScene();
     raw->scene_ = &scene;
     raw->activeInHierarchy_ = true;
     scene.roots_.push_back(std::move(object));
@@ -62,7 +77,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, const Compon
   raw->gameObject_ = this;
   raw->type_ = &type;
   components_.push_back(std::move(component));
-  if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+  if (auto* b = dynamic_cast<Behaviour*>(raw); b && !scene_->holdsTemplates()) {
     World& world = World::Current();
     world.Register(b);
     if (activeInHierarchy_ && !tornDown_) world.Activate(b);
@@ -138,4 +153,9 @@ void DontDestroyOnLoad(GameObject* object) {
     return;
   }
   World::Current().Keep(object);
+}
+
+void Scene::Discard(GameObject* root) {
+  auto it = std::find_if(roots_.begin(), roots_.end(), [root](const auto& o) { return o.get() == root; });
+  if (it != roots_.end()) roots_.erase(it);
 }

@@ -19,6 +19,13 @@ class GameObject final : public Object {
   template <class TransformT>
   static GameObject* CreateWith(std::string name, Transform* parent = nullptr);
 
+  /// A new root of `scene` (a template store, say), with a transform made elsewhere.
+  static GameObject* CreateIn(Scene& scene, std::string name, std::unique_ptr<Transform> transform,
+                              const ComponentType& transformType);
+  /// A new object under `parent` (null: a root of the active scene), with a transform made elsewhere.
+  static GameObject* CreateWithTransform(std::string name, std::unique_ptr<Transform> transform,
+                                         const ComponentType& transformType, Transform* parent);
+
   ~GameObject() override;
 
   Transform* transform() const { return transform_; }
@@ -51,7 +58,7 @@ class GameObject final : public Object {
   friend class World;
   friend class Scene;
   GameObject(std::string name, std::unique_ptr<Transform> transform);
-  static GameObject* Adopt(std::unique_ptr<GameObject> object, Transform* parent);
+  static GameObject* Adopt(std::unique_ptr<GameObject> object, Transform* parent, Scene* scene = nullptr);
   Component* Attach(std::unique_ptr<Component> component, const ComponentType& type);
   void SetParentObject(GameObject* parent, bool worldPositionStays);
   void SetSceneTree(Scene* scene);

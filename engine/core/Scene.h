@@ -11,11 +11,20 @@
 class Scene {
  public:
   explicit Scene(std::string name, int buildIndex = -1) : name_(std::move(name)), buildIndex_(buildIndex) {}
+  /// A store of loaded templates: its objects never wake and are never called per frame.
+  static std::unique_ptr<Scene> TemplateStore(std::string name) {
+    auto scene = std::make_unique<Scene>(std::move(name));
+    scene->holdsTemplates_ = true;
+    return scene;
+  }
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
   const std::string& name() const { return name_; }
   int buildIndex() const { return buildIndex_; }
+  bool holdsTemplates() const { return holdsTemplates_; }
+  /// Frees a root at once. Only for objects that never woke (a template that failed to load).
+  void Discard(GameObject* root);
   const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
 
   /// First component of type T in hierarchy order; inactive objects only with includeInactive.
@@ -38,5 +47,6 @@ class Scene {
   friend class World;
   std::string name_;
   int buildIndex_;
+  bool holdsTemplates_ = false;
   std::vector<std::unique_ptr<GameObject>> roots_;
 };

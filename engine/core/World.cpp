@@ -133,7 +133,7 @@ void World::RefreshActive(GameObject* root) {
 
   for (auto& [ref, now] : changed) {
     GameObject* o = ref.get();
-    if (!o || o->tornDown_) continue;
+    if (!o || o->tornDown_ || o->scene_->holdsTemplates()) continue;
     for (size_t i = 0; i < o->components_.size() && o->activeInHierarchy_ == now; ++i) {
       auto* b = dynamic_cast<Behaviour*>(o->components_[i].get());
       if (!b) continue;

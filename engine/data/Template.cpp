@@ -1,0 +1,388 @@
+#include "engine/data/Template.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/World.h"
+#include "engine/data/ComponentRegistry.h"
+
+namespace {
+// The inert objects of loaded templates, one store per world.
+class TemplateStore : public EngineSystem {
+ public:
+  std::unique_ptr<Scene> scene = Scene::TemplateStore("Templates");
+};
+
+Scene* Store() {
+  World* world = World::TryCurrent();
+  if (!world) return nullptr;
+  if (auto* store = world->GetSystem<TemplateStore>()) return store->scene.get();
+  return world->AddSystem(std::make_unique<TemplateStore>())->scene.get();
+}
+
+bool CheckKeys(const Json& object, std::initializer_list<std::string_view> allowed, LoadContext& c,
+               std::string_view what) {
+  for (const auto& [key, value] : object.items()) {
+    bool known = false;
+    for (auto a : allowed) known = known || key == a;
+    if (!known) {
+      LoadContext::Scope at(c, key);
+      return c.Fail(fmt::format("unknown key '{}' of {}", key, what));
+    }
+  }
+  return true;
+}
+
+bool ReadTransform(const Json& j, Transform* t, LoadContext& c) {
+  LoadContext::Scope at(c, "transform");
+  if (!j.is_object()) return c.Fail("expected an object");
+  if (!CheckKeys(j, {"position", "rotation", "scale"}, c, "a transform")) return false;
+  Vector3 position = t->localPosition(), scale = t->localScale();
+  Quaternion rotation = t->localRotation();
+  if (j.contains("position")) {
+    LoadContext::Scope k(c, "position");
+    if (!FieldCodec<Vector3>::Read(j["position"], position, c)) return false;
+  }
+  if (j.contains("rotation")) {
+    LoadContext::Scope k(c, "rotation");
+    if (!FieldCodec<Quaternion>::Read(j["rotation"], rotation, c)) return false;
+  }
+  if (j.contains("scale")) {
+    LoadContext::Scope k(c, "scale");
+    if (!FieldCodec<Vector3>::Read(j["scale"], scale, c)) return false;
+  }
+  t->SetLocalPosition(position);
+  t->SetLocalRotation(rotation);
+  t->SetLocalScale(scale);
+  return true;
+}
+
+// "rect": the rect transform's own fields, plus rotation and scale of the plain transform.
+bool ReadRect(const Json& j, Transform* t, const RegisteredType& rectType, LoadContext& c) {
+  LoadContext::Scope at(c, "rect");
+  if (!j.is_object()) return c.Fail("expected an object");
+  Json own = j;
+  Json plain = Json::object();
+  for (const char* key : {"rotation", "scale"}) {
+    if (own.contains(key)) {
+      plain[key] = own[key];
+      own.erase(key);
+    }
+  }
+  Quaternion rotation = t->localRotation();
+  Vector3 scale = t->localScale();
+  if (plain.contains("rotation")) {
+    LoadContext::Scope k(c, "rotation");
+    if (!FieldCodec<Quaternion>::Read(plain["rotation"], rotation, c)) return false;
+  }
+  if (plain.contains("scale")) {
+    LoadContext::Scope k(c, "scale");
+    if (!FieldCodec<Vector3>::Read(plain["scale"], scale, c)) return false;
+  }
+  t->SetLocalRotation(rotation);
+  t->SetLocalScale(scale);
+  return rectType.fields->ReadObject(rectType.self(t), own, c, rectType.name);
+}
+
+GameObject* BuildNode(const Json& node, Transform* parent, Scene& store, LoadContext& c, bool* rootActive) {
+  if (!node.is_object()) {
+    c.Fail("expected an object");
+    return nullptr;
+  }
+  if (!CheckKeys(node, {"name", "active", "layer", "transform", "rect", "components", "children"}, c, "an object"))
+    return nullptr;
+  std::string name = "GameObject";
+  bool active = true;
+  int layer = 0;
+  if (node.contains("name")) {
+    LoadContext::Scope at(c, "name");
+    if (!FieldCodec<std::string>::Read(node["name"], name, c)) return nullptr;
+  }
+  if (node.contains("active")) {
+    LoadContext::Scope at(c, "active");
+    if (!FieldCodec<bool>::Read(node["active"], active, c)) return nullptr;
+  }
+  if (node.contains("layer")) {
+    LoadContext::Scope at(c, "layer");
+    if (!FieldCodec<int>::Read(node["layer"], layer, c)) return nullptr;
+  }
+  if (node.contains("transform") && node.contains("rect")) {
+    c.Fail("an object has \"transform\" or \"rect\", not both");
+    return nullptr;
+  }
+
+  const RegisteredType* rectType = nullptr;
+  if (node.contains("rect")) {
+    rectType = ComponentRegistry::Instance().Find("RectTransform");
+    if (!rectType || !rectType->type) {
+      LoadContext::Scope at(c, "rect");
+      c.Fail("rect transforms are not available");
+      return nullptr;
+    }
+  }
+  const ComponentType& transformType = rectType ? *rectType->type : ComponentType::Of<Transform>();
+  std::unique_ptr<Component> made = transformType.create();
+  std::unique_ptr<Transform> transform(static_cast<Transform*>(made.release()));
+
+  GameObject* object;
+  if (parent) {
+    object = GameObject::CreateWithTransform(name, std::move(transform), transformType, parent);
+    object->SetActive(active);
+  } else {
+    object = GameObject::CreateIn(store, name, std::move(transform), transformType);
+    object->SetActive(false);  // stored roots stay inert; clones take the authored flag
+    *rootActive = active;
+  }
+  object->layer = layer;
+
+  if (node.contains("transform") && !ReadTransform(node["transform"], object->transform(), c)) return object;
+  if (rectType && !ReadRect(node["rect"], object->transform(), *rectType, c)) return object;
+
+  if (node.contains("components")) {
+    LoadContext::Scope at(c, "components");
+    const Json& list = node["components"];
+    if (!list.is_array()) {
+      c.Fail("expected an array");
+      return object;
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+      LoadContext::Scope item(c, i);
+      const Json& entry = list[i];
+      if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+        c.Fail(R"(a component needs a "type")");
+        return object;
+      }
+      if (!CheckKeys(entry, {"type", "enabled", "fields"}, c, "a component")) return object;
+      const std::string typeName = entry["type"].get<std::string>();
+      const RegisteredType* type = ComponentRegistry::Instance().Find(typeName);
+      if (!type) {
+        LoadContext::Scope k(c, "type");
+        c.Fail(fmt::format("unknown component type '{}'", typeName));
+        return object;
+      }
+      if (!type->type || type->isTransform) {
+        LoadContext::Scope k(c, "type");
+        c.Fail(fmt::format("'{}' cannot be added as a component", typeName));
+        return object;
+      }
+      Component* component = object->AddComponent(*type->type);
+      if (entry.contains("enabled")) {
+        LoadContext::Scope k(c, "enabled");
+        bool enabled = true;
+        if (!FieldCodec<bool>::Read(entry["enabled"], enabled, c)) return object;
+        if (auto* b = dynamic_cast<Behaviour*>(component)) b->SetEnabled(enabled);
+      }
+      if (entry.contains("fields")) {
+        LoadContext::Scope k(c, "fields");
+        if (!type->fields->ReadObject(type->self(component), entry["fields"], c, typeName)) return object;
+      }
+    }
+  }
+  if (node.contains("children")) {
+    LoadContext::Scope at(c, "children");
+    const Json& list = node["children"];
+    if (!list.is_array()) {
+      c.Fail("expected an array");
+      return object;
+    }
+    for (size_t i = 0; i < list.size() && !c.failed(); ++i) {
+      LoadContext::Scope item(c, i);
+      BuildNode(list[i], object->transform(), store, c, nullptr);
+    }
+  }
+  return object;
+}
+}  // namespace
+
+Template::~Template() {
+  for (auto& root : roots_)
+    if (GameObject* r = root.get()) r->scene()->Discard(r);
+}
+
+std::shared_ptr<Template> ParseTemplate(const std::string& fileName, std::string_view text, std::string& error) {
+  LoadContext c(fileName);
+  Json doc;
+  try {
+    doc = Json::parse(text);
+  } catch (const Json::parse_error& e) {
+    error = fmt::format("{}: bad JSON: {}", fileName, e.what());
+    return nullptr;
+  }
+  Scene* store = Store();
+  if (!store) {
+    error = fileName + ": templates need a running world";
+    return nullptr;
+  }
+  auto result = std::make_shared<Template>();
+  result->path_ = fileName;
+  auto fail = [&]() -> std::shared_ptr<Template> {
+    error = c.failed() ? c.error() : fileName + ": cannot be loaded";
+    return nullptr;  // the partial roots go with `result`
+  };
+  if (!doc.is_object()) {
+    c.Fail("expected an object");
+    return fail();
+  }
+  if (!CheckKeys(doc, {"format", "root", "roots"}, c, "a template")) return fail();
+  if (!doc.contains("format") || doc["format"] != 1) {
+    LoadContext::Scope at(c, "format");
+    c.Fail("expected \"format\": 1");
+    return fail();
+  }
+  const bool many = doc.contains("roots");
+  if (many == doc.contains("root")) {
+    c.Fail(R"(a template has "root" or "roots")");
+    return fail();
+  }
+
+  auto build = [&](const Json& node) {
+    bool active = true;
+    GameObject* root = BuildNode(node, nullptr, *store, c, &active);
+    if (root) {
+      result->roots_.emplace_back(root);
+      result->active_.push_back(active);
+      c.refRoots.push_back(root);
+    }
+  };
+  if (many) {
+    LoadContext::Scope at(c, "roots");
+    if (!doc["roots"].is_array()) {
+    c.Fail("expected an array");
+    return fail();
+  }
+    for (size_t i = 0; i < doc["roots"].size() && !c.failed(); ++i) {
+      LoadContext::Scope item(c, i);
+      build(doc["roots"][i]);
+    }
+  } else {
+    LoadContext::Scope at(c, "root");
+    build(doc["root"]);
+  }
+  if (c.failed() || !c.RunDeferred()) return fail();
+  return result;
+}
+
+std::shared_ptr<Template> ResourceLoader<Template>::Load(const ResourceFile& file, std::string& error) {
+  std::string text;
+  if (!Resources::ReadText(file, text, error)) return nullptr;
+  return ParseTemplate(file.fileName, text, error);
+}
+
+// ---- cloning ----
+
+namespace detail {
+namespace {
+GameObject* CreateLike(GameObject* original, Transform* parent) {
+  const ComponentType& type = original->transform()->type();
+  std::unique_ptr<Component> made = type.create ? type.create() : std::make_unique<Transform>();
+  std::unique_ptr<Transform> transform(static_cast<Transform*>(made.release()));
+  return GameObject::CreateWithTransform(original->name, std::move(transform), type.create ? type : ComponentType::Of<Transform>(), parent);
+}
+
+void Build(GameObject* original, GameObject* clone, CloneContext& map, std::vector<std::pair<GameObject*, GameObject*>>& pairs) {
+  map.map[original] = clone;
+  map.map[original->transform()] = clone->transform();
+  clone->layer = original->layer;
+  pairs.emplace_back(original, clone);
+  const auto& components = original->components();
+  for (size_t i = 1; i < components.size(); ++i) {
+    Component* from = components[i].get();
+    Component* to = clone->AddComponent(from->type());
+    if (!to) continue;
+    map.map[from] = to;
+    if (auto* b = dynamic_cast<Behaviour*>(from)) static_cast<Behaviour*>(to)->SetEnabled(b->enabled());
+  }
+  for (const auto& child : original->children()) {
+    GameObject* copy = CreateLike(child.get(), clone->transform());
+    copy->SetActive(child->activeSelf());  // the clone's root is still inactive: nothing wakes yet
+    Build(child.get(), copy, map, pairs);
+  }
+}
+
+void CopyFields(const Component* from, Component* to, const CloneContext& map) {
+  const RegisteredType* r = ComponentRegistry::Instance().Find(from->type());
+  if (r && r->fields) r->fields->CopyAll(r->constSelf(from), r->self(to), map);
+}
+}  // namespace
+
+GameObject* CloneTree(GameObject* original, Transform* parent, bool active, bool rename, CloneContext& map) {
+  GameObject* clone = CreateLike(original, parent);
+  clone->SetActive(false);
+  std::vector<std::pair<GameObject*, GameObject*>> pairs;
+  Build(original, clone, map, pairs);
+  for (auto& [from, to] : pairs) {
+    Transform* ft = from->transform();
+    Transform* tt = to->transform();
+    tt->SetLocalPosition(ft->localPosition());
+    tt->SetLocalRotation(ft->localRotation());
+    tt->SetLocalScale(ft->localScale());
+    CopyFields(ft, tt, map);
+    const auto& fc = from->components();
+    for (size_t i = 1; i < fc.size(); ++i) {
+      Object* target = map.Remap(fc[i].get());
+      if (target != fc[i].get()) CopyFields(fc[i].get(), static_cast<Component*>(target), map);
+    }
+  }
+  if (rename) clone->name = original->name + "(Clone)";
+  clone->SetActive(active);
+  return clone;
+}
+}  // namespace detail
+
+GameObject* Instantiate(const Template& original, Transform* parent) {
+  GameObject* root = original.rootCount() ? original.root(0) : nullptr;
+  if (!root) return nullptr;
+  CloneContext map;
+  return detail::CloneTree(root, parent, original.rootActive(0), true, map);
+}
+
+GameObject* Instantiate(GameObject* original, Transform* parent) {
+  if (!original) return nullptr;
+  CloneContext map;
+  return detail::CloneTree(original, parent, original->activeSelf(), true, map);
+}
+
+std::vector<GameObject*> InstantiateScene(const Template& scene) {
+  // One map for all roots, so that references between roots follow the clones.
+  std::vector<GameObject*> out;
+  CloneContext map;
+  for (size_t i = 0; i < scene.rootCount(); ++i)
+    if (GameObject* root = scene.root(i)) out.push_back(detail::CloneTree(root, nullptr, scene.rootActive(i), false, map));
+  return out;
+}
+
+// ---- dump ----
+
+namespace {
+Json DumpNode(const GameObject* o, const WriteContext& w) {
+  Json node;
+  node["name"] = o->name;
+  node["active"] = o->activeSelf();
+  node["layer"] = o->layer;
+  const Transform* t = o->transform();
+  node["transform"] = {{"position", FieldCodec<Vector3>::Write(t->localPosition(), w)},
+                       {"rotation", FieldCodec<Vector3>::Write(t->localEulerAngles(), w)},
+                       {"scale", FieldCodec<Vector3>::Write(t->localScale(), w)}};
+  Json components = Json::array();
+  const auto& list = o->components();
+  for (size_t i = 0; i < list.size(); ++i) {
+    const Component* c = list[i].get();
+    const RegisteredType* r = ComponentRegistry::Instance().Find(c->type());
+    Json entry;
+    entry["type"] = r ? r->name : c->type().name;
+    if (auto* b = dynamic_cast<const Behaviour*>(c)) entry["enabled"] = b->enabled();
+    if (r && r->fields && !r->fields->fields.empty()) entry["fields"] = r->fields->WriteObject(r->constSelf(c), w);
+    if (i == 0 && !entry.contains("fields")) continue;  // a plain transform says nothing more
+    components.push_back(entry);
+  }
+  node["components"] = components;
+  Json children = Json::array();
+  for (const auto& child : o->children()) children.push_back(DumpNode(child.get(), w));
+  node["children"] = children;
+  return node;
+}
+}  // namespace
+
+Json DumpObject(const GameObject* object) {
+  WriteContext w{object};
+  return object ? DumpNode(object, w) : Json(nullptr);
+}

@@ -1,0 +1,339 @@
+#include <filesystem>
+#include <fstream>
+
+#include "engine/data/CallList.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/data/SettingsAsset.h"
+#include "engine/data/Template.h"
+#include "tests/support/WorldFixture.h"
+
+namespace {
+enum class Mood { Calm, Angry };
+constexpr auto EnumNames(Mood) { return std::array{std::pair{Mood::Calm, "Calm"}, std::pair{Mood::Angry, "Angry"}}; }
+
+struct Step {
+  std::string label;
+  std::vector<int> values;
+  Ref<GameObject> marker;
+  static void Describe(Fields<Step> f) {
+    f("label", &Step::label);
+    f("values", &Step::values);
+    f("marker", &Step::marker);
+  }
+};
+
+class Target : public Behaviour {
+ public:
+  int hits = 0;
+  std::string last;
+  bool awoke = false;
+  void Awake() override { awoke = true; }
+  void Hit() { ++hits; }
+  void Say(std::string text) { last = std::move(text); }
+  static void Describe(Fields<Target> f) {
+    f.method("Hit", &Target::Hit);
+    f.method("Say", &Target::Say);
+  }
+};
+
+class Base : public Behaviour {
+ public:
+  int baseValue = 1;
+  static void Describe(Fields<Base> f) { f("baseValue", &Base::baseValue); }
+};
+
+class Holder : public Base {
+ public:
+  bool flag = false;
+  int count = 0;
+  int64_t big = 0;
+  float ratio = 0.5f;
+  double precise = 0;
+  std::string text = "default";
+  std::optional<std::string> maybe = "set";
+  Mood mood = Mood::Calm;
+  Vector2 size{};
+  Vector3 offset{};
+  Quaternion turn{};
+  Color tint = Color::white();
+  Rect area{};
+  Ref<GameObject> other;
+  Ref<Target> target;
+  Ref<Base> anyBase;
+  std::vector<Ref<Target>> targets;
+  std::vector<Step> steps;
+  CallList onDone;
+  static void Describe(Fields<Holder> f) {
+    Base::Describe(f);
+    f("flag", &Holder::flag)("count", &Holder::count)("big", &Holder::big)("ratio", &Holder::ratio);
+    f("precise", &Holder::precise)("text", &Holder::text)("maybe", &Holder::maybe)("mood", &Holder::mood);
+    f("size", &Holder::size)("offset", &Holder::offset)("turn", &Holder::turn)("tint", &Holder::tint);
+    f("area", &Holder::area)("other", &Holder::other)("target", &Holder::target)("anyBase", &Holder::anyBase);
+    f("targets", &Holder::targets)("steps", &Holder::steps)("onDone", &Holder::onDone);
+  }
+};
+
+void RegisterTestTypes() {
+  auto& r = ComponentRegistry::Instance();
+  RegisterDataComponents(r);
+  r.Add<Target>("Target");
+  r.Add<Base>("Base");
+  r.Add<Holder>("Holder");
+}
+
+// One object holding every value kind, with references to its children.
+const char* kGood = R"({
+  "format": 1,
+  "root": {
+    "name": "Level", "layer": 3,
+    "transform": {"position": [1, 2], "rotation": [0, 0, 90], "scale": [2, 2, 1]},
+    "components": [{"type": "Holder", "fields": {
+      "baseValue": 7, "flag": true, "count": -3, "big": 9007199254740993, "ratio": 0.25, "precise": 0.1,
+      "text": "", "maybe": null, "mood": "Angry", "size": [3, 4], "offset": [1, 2, 3], "turn": [0, 0, 45],
+      "tint": "#ff000080", "area": [0, 0, 10, 20],
+      "other": {"ref": "A/B"}, "target": {"ref": "A", "component": "Target"}, "anyBase": {"ref": "."},
+      "targets": [{"ref": "A"}, {"ref": "A/B"}],
+      "steps": [{"label": "one", "values": [1, 2], "marker": {"ref": "A"}}],
+      "onDone": {"calls": [{"target": {"ref": "A", "component": "Target"}, "method": "Hit"},
+                           {"target": {"ref": "A/B", "component": "Target"}, "method": "Say", "args": ["hi"]},
+                           {"target": {"ref": "A/B"}, "method": "SetActive", "args": [false]}]}
+    }}],
+    "children": [
+      {"name": "A", "components": [{"type": "Target"}],
+       "children": [{"name": "B", "active": true, "components": [{"type": "Target", "enabled": false}]}]}
+    ]
+  }
+})";
+
+class TemplateTest : public WorldFixture {
+ protected:
+  void SetUp() override { RegisterTestTypes(); }
+  std::shared_ptr<Template> Parse(const std::string& text, std::string* error = nullptr) {
+    std::string e;
+    auto t = ParseTemplate("Levels/Test.json", text, e);
+    if (error) *error = e;
+    return t;
+  }
+};
+}  // namespace
+
+TEST_F(TemplateTest, LoadsEveryValueKindAndWiresReferencesIntoTheClone) {
+  auto tpl = Parse(kGood);
+  ASSERT_TRUE(tpl);
+  GameObject* level = Instantiate(*tpl);
+  ASSERT_TRUE(level);
+  EXPECT_EQ(level->name, "Level(Clone)");
+  EXPECT_EQ(level->layer, 3);
+  EXPECT_EQ(level->transform()->localPosition(), Vector3(1, 2, 0));
+  EXPECT_NEAR(level->transform()->localEulerAngles().z, 90, 1e-3);
+
+  auto* h = level->GetComponent<Holder>();
+  ASSERT_TRUE(h);
+  GameObject* a = level->transform()->Find("A")->gameObject();
+  GameObject* b = level->transform()->Find("A/B")->gameObject();
+  EXPECT_EQ(h->baseValue, 7);
+  EXPECT_TRUE(h->flag);
+  EXPECT_EQ(h->count, -3);
+  EXPECT_EQ(h->big, 9007199254740993LL);
+  EXPECT_FLOAT_EQ(h->ratio, 0.25f);
+  EXPECT_DOUBLE_EQ(h->precise, 0.1);
+  EXPECT_EQ(h->text, "");
+  EXPECT_FALSE(h->maybe.has_value());
+  EXPECT_EQ(h->mood, Mood::Angry);
+  EXPECT_EQ(h->size, Vector2(3, 4));
+  EXPECT_EQ(h->offset, Vector3(1, 2, 3));
+  EXPECT_NEAR(h->turn.eulerAngles().z, 45, 1e-3);
+  EXPECT_EQ(Color32(h->tint), Color32(255, 0, 0, 128));
+  EXPECT_EQ(h->area, (Rect{0, 0, 10, 20}));
+  EXPECT_EQ(h->other.get(), b);
+  EXPECT_EQ(h->target.get(), a->GetComponent<Target>());
+  EXPECT_EQ(h->anyBase.get(), h);
+  ASSERT_EQ(h->targets.size(), 2u);
+  EXPECT_EQ(h->targets[1].get(), b->GetComponent<Target>());
+  ASSERT_EQ(h->steps.size(), 1u);
+  EXPECT_EQ(h->steps[0].values, (std::vector<int>{1, 2}));
+  EXPECT_EQ(h->steps[0].marker.get(), a);
+
+  EXPECT_TRUE(a->GetComponent<Target>()->awoke);
+  EXPECT_FALSE(b->GetComponent<Target>()->enabled());
+  h->onDone.Invoke();
+  EXPECT_EQ(a->GetComponent<Target>()->hits, 1);
+  EXPECT_EQ(b->GetComponent<Target>()->last, "hi");
+  EXPECT_FALSE(b->activeSelf());
+
+  // The stored template is untouched and inert.
+  EXPECT_FALSE(tpl->root()->GetComponentInChildren<Target>(true)->awoke);
+  EXPECT_EQ(tpl->root()->transform()->Find("A/B")->gameObject()->activeSelf(), true);
+  EXPECT_EQ(FindObjectsOfType<Target>().size(), 1u);  // B is inactive now; the store is not searched
+}
+
+TEST_F(TemplateTest, BrokenInputsGiveOneLineNamingTheFileAndPath) {
+  struct Case {
+    const char* json;
+    const char* error;
+  };
+  const Case cases[] = {
+      {R"({"format": 1, "root": )", "Levels/Test.json: bad JSON: "},
+      {R"({"root": {}})", "Levels/Test.json: /format: expected \"format\": 1"},
+      {R"({"format": 1, "root": {"name": 5}})", "Levels/Test.json: /root/name: expected a string"},
+      {R"({"format": 1, "root": {"colour": 1}})", "Levels/Test.json: /root/colour: unknown key 'colour' of an object"},
+      {R"({"format": 1, "root": {"components": [{"type": "Nope"}]}})",
+       "Levels/Test.json: /root/components/0/type: unknown component type 'Nope'"},
+      {R"({"format": 1, "root": {"components": [{"type": "Holder", "fields": {"cuont": 1}}]}})",
+       "Levels/Test.json: /root/components/0/fields/cuont: unknown field 'cuont' of Holder"},
+      {R"({"format": 1, "root": {"components": [{"type": "Holder", "fields": {"count": 1.5}}]}})",
+       "Levels/Test.json: /root/components/0/fields/count: expected an integer"},
+      {R"({"format": 1, "root": {"components": [{"type": "Holder", "fields": {"count": 3000000000}}]}})",
+       "Levels/Test.json: /root/components/0/fields/count: integer out of range"},
+      {R"({"format": 1, "root": {"components": [{"type": "Holder", "fields": {"mood": "Sad"}}]}})",
+       "Levels/Test.json: /root/components/0/fields/mood: expected one of Calm, Angry"},
+      {R"({"format": 1, "root": {"components": [{"type": "Holder", "fields": {"tint": "red"}}]}})",
+       "Levels/Test.json: /root/components/0/fields/tint: expected a colour \"#rrggbb\" or \"#rrggbbaa\""},
+      {R"({"format": 1, "root": {"components": [{"type": "Holder", "fields": {"other": {"ref": "Gone"}}}]}})",
+       "Levels/Test.json: /root/components/0/fields/other: unresolved reference 'Gone'"},
+      {R"({"format": 1, "root": {"components": [{"type": "Holder", "fields": {"target": {"ref": "."}}}]}})",
+       "Levels/Test.json: /root/components/0/fields/target: '.' has no matching component"},
+      {R"({"format": 1, "root": {"components": [{"type": "Holder", "fields": {"steps": [{"values": [1, "x"]}]}}]}})",
+       "Levels/Test.json: /root/components/0/fields/steps/0/values/1: expected an integer"},
+      {R"({"format": 1, "root": {"components": [{"type": "Holder", "fields": {"onDone": {"calls": [
+           {"target": {"ref": "."}, "method": "Explode"}]}}}]}})",
+       "Levels/Test.json: /root/components/0/fields/onDone/calls/0: no bindable method 'Explode' on '.'"},
+      {R"({"format": 1, "root": {"components": [{"type": "Target"}, {"type": "Holder", "fields": {"onDone": {"calls": [
+           {"target": {"ref": ".", "component": "Target"}, "method": "Say", "args": [3]}]}}}]}})",
+       "Levels/Test.json: /root/components/1/fields/onDone/calls/0: the method takes a string"},
+      {R"({"format": 1, "root": {"children": [{"components": [{"type": "Transform"}]}]}})",
+       "Levels/Test.json: /root/children/0/components/0/type: 'Transform' cannot be added as a component"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(Parse(c.json, &error)) << c.json;
+    EXPECT_EQ(error.substr(0, std::string(c.error).size()), c.error) << error;
+  }
+  // Nothing half-built is left behind.
+  EXPECT_EQ(FindObjectsOfType<Holder>(true).size(), 0u);
+}
+
+TEST_F(TemplateTest, CloningALiveObjectRemapsInsideReferencesOnly) {
+  GameObject* outside = GameObject::Create("outside");
+  Target* outsideTarget = outside->AddComponent<Target>();
+  GameObject* root = GameObject::Create("root");
+  Holder* h = root->AddComponent<Holder>();
+  GameObject* child = GameObject::Create("child", root->transform());
+  Target* childTarget = child->AddComponent<Target>();
+  h->other = child;
+  h->target = outsideTarget;
+  h->targets = {childTarget, outsideTarget};
+  h->count = 42;
+  h->onDone.calls.push_back({childTarget, "Hit", {}});
+  child->transform()->SetLocalPosition({5, 0, 0});
+
+  Holder* copy = Instantiate(h);
+  ASSERT_TRUE(copy);
+  GameObject* clone = copy->gameObject();
+  EXPECT_EQ(clone->name, "root(Clone)");
+  EXPECT_EQ(copy->count, 42);
+  Target* cloneChild = clone->transform()->GetChild(0)->gameObject()->GetComponent<Target>();
+  EXPECT_EQ(copy->other.get(), cloneChild->gameObject());
+  EXPECT_EQ(copy->target.get(), outsideTarget);
+  EXPECT_EQ(copy->targets[0].get(), cloneChild);
+  EXPECT_EQ(copy->targets[1].get(), outsideTarget);
+  EXPECT_EQ(cloneChild->transform()->localPosition(), Vector3(5, 0, 0));
+  copy->onDone.Invoke();
+  EXPECT_EQ(cloneChild->hits, 1);
+  EXPECT_EQ(childTarget->hits, 0);
+}
+
+namespace {
+struct Tuning : SettingsAsset {
+  int lives = 3;
+  std::vector<int> order{1, 2};
+  std::string title = "Quirk";
+  static void Describe(Fields<Tuning> f) {
+    f("lives", &Tuning::lives)("order", &Tuning::order)("title", &Tuning::title);
+  }
+};
+
+// Asset roots in a temporary folder, the built-in one restored afterwards.
+class ResourceTest : public WorldFixture {
+ protected:
+  void SetUp() override {
+    RegisterTestTypes();
+    saved_ = Resources::Roots();
+    base_ = std::filesystem::temp_directory_path() / ("quirk-res-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(base_);
+    Resources::SetRoots({base_ / "builtin", base_ / "mod"});
+  }
+  void TearDown() override {
+    Resources::SetRoots(saved_);
+    std::filesystem::remove_all(base_);
+  }
+  void Write(const std::string& relative, const std::string& text) {
+    auto path = base_ / relative;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+  }
+  std::filesystem::path base_;
+  std::vector<std::filesystem::path> saved_;
+};
+}  // namespace
+
+TEST_F(ResourceTest, LaterRootsOverrideAndMissingIsNull) {
+  Write("builtin/Settings/Tuning.json", R"({"lives": 5})");
+  Write("builtin/Notes/a.txt", "from builtin");
+  Write("mod/Notes/a.txt", "from mod");
+  auto tuning = Resources::Load<Tuning>("Settings/Tuning");
+  ASSERT_TRUE(tuning);
+  EXPECT_EQ(tuning->lives, 5);
+  EXPECT_EQ(tuning->order, (std::vector<int>{1, 2}));  // absent fields keep their defaults
+  EXPECT_EQ(Resources::Load<Tuning>("Settings/Tuning"), tuning);  // cached
+  EXPECT_EQ(Resources::Load<TextAsset>("Notes/a")->text, "from mod");
+  EXPECT_EQ(Resources::Load<TextAsset>("Notes/none"), nullptr);
+
+  LogCapture log;
+  EXPECT_EQ(Resources::Load<TextAsset>("../escape"), nullptr);
+  EXPECT_EQ(Resources::Load<TextAsset>("/etc/passwd"), nullptr);
+  EXPECT_EQ(log.Lines(LogLevel::Error), (std::vector<std::string>{"Bad resource path '../escape'", "Bad resource path '/etc/passwd'"}));
+}
+
+TEST_F(ResourceTest, BrokenSettingsAreNullWithOneLineAndUnusedAssetsUnload) {
+  Write("builtin/Settings/Tuning.json", R"({"lives": "many"})");
+  LogCapture log;
+  EXPECT_EQ(Resources::Load<Tuning>("Settings/Tuning"), nullptr);
+  EXPECT_EQ(log.Lines(LogLevel::Error), (std::vector<std::string>{"Settings/Tuning.json: /lives: expected an integer"}));
+
+  Write("builtin/Notes/a.txt", "x");
+  auto held = Resources::Load<TextAsset>("Notes/a");
+  Write("builtin/Notes/b.txt", "y");
+  Resources::Load<TextAsset>("Notes/b");
+  EXPECT_EQ(Resources::CachedCount(), 2u);
+  Resources::UnloadUnusedAssets();
+  EXPECT_EQ(Resources::CachedCount(), 1u);
+  EXPECT_EQ(Resources::Load<TextAsset>("Notes/a"), held);
+}
+
+TEST_F(ResourceTest, ScenesComeFromTheSceneListAndKeepTheKeptRoots) {
+  Write("builtin/Settings/SceneList.json", R"({"scenes": ["Scenes/Loader", "Scenes/Game"]})");
+  Write("builtin/Scenes/Loader.json", R"({"format": 1, "roots": [{"name": "Boot"}]})");
+  Write("builtin/Scenes/Game.json",
+        R"({"format": 1, "roots": [{"name": "Board", "components": [{"type": "Target"}]},
+            {"name": "Hud", "components": [{"type": "Holder", "fields": {"target": {"ref": "Board", "component": "Target"}}}]}]})");
+  InstallSceneLoading(world);
+  world.LoadScene(0);
+  Step();
+  ASSERT_EQ(world.activeScene().roots().size(), 1u);
+  GameObject* boot = world.activeScene().roots()[0].get();
+  EXPECT_EQ(boot->name, "Boot");
+  DontDestroyOnLoad(boot);
+  world.LoadScene(1);
+  Step();
+  ASSERT_EQ(world.activeScene().roots().size(), 2u);
+  EXPECT_EQ(world.keptScene().roots().size(), 1u);
+  auto* hud = world.activeScene().roots()[1]->GetComponent<Holder>();
+  EXPECT_EQ(hud->target.get(), world.activeScene().roots()[0]->GetComponent<Target>());
+
+  LogCapture log;
+  world.LoadScene(7);
+  Step();
+  EXPECT_EQ(log.Lines(LogLevel::Error), (std::vector<std::string>{"Scene 7 is not in the scene list"}));
+}
