@@ -8,10 +8,13 @@
 // Public fields may be changed at any time: the shape is rebuilt before the next physics step
 // or query. A trigger (isTrigger) reports overlaps and pushes nothing.
 
+#include <array>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/data/Fields.h"
 
 class b2Body;
 class b2Fixture;
@@ -27,6 +30,11 @@ class Collider2D : public Behaviour {
   float bounciness = 0.0f;
   /// kg per square world unit; only bodies with useAutoMass read it.
   float density = 1.0f;
+
+  static void Describe(Fields<Collider2D> f) {
+    f("isTrigger", &Collider2D::isTrigger)("offset", &Collider2D::offset)("friction", &Collider2D::friction);
+    f("bounciness", &Collider2D::bounciness)("density", &Collider2D::density);
+  }
 
   /// The rigid body this collider moves with, or null for a static collider of its own.
   Rigidbody2D* attachedRigidbody() const;
@@ -69,6 +77,11 @@ class BoxCollider2D : public Collider2D {
  public:
   Vector2 size{1, 1};
 
+  static void Describe(Fields<BoxCollider2D> f) {
+    Collider2D::Describe(f);
+    f("size", &BoxCollider2D::size);
+  }
+
  protected:
   void GetShapes(std::vector<Shape>& out, Vector2 scale) const override;
 };
@@ -76,6 +89,11 @@ class BoxCollider2D : public Collider2D {
 class CircleCollider2D : public Collider2D {
  public:
   float radius = 0.5f;
+
+  static void Describe(Fields<CircleCollider2D> f) {
+    Collider2D::Describe(f);
+    f("radius", &CircleCollider2D::radius);
+  }
 
  protected:
   void GetShapes(std::vector<Shape>& out, Vector2 scale) const override;
@@ -86,6 +104,11 @@ class PolygonCollider2D : public Collider2D {
  public:
   std::vector<Vector2> points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
 
+  static void Describe(Fields<PolygonCollider2D> f) {
+    Collider2D::Describe(f);
+    f("points", &PolygonCollider2D::points);
+  }
+
  protected:
   void GetShapes(std::vector<Shape>& out, Vector2 scale) const override;
 };
@@ -95,17 +118,32 @@ class EdgeCollider2D : public Collider2D {
  public:
   std::vector<Vector2> points{{-0.5f, 0.0f}, {0.5f, 0.0f}};
 
+  static void Describe(Fields<EdgeCollider2D> f) {
+    Collider2D::Describe(f);
+    f("points", &EdgeCollider2D::points);
+  }
+
  protected:
   void GetShapes(std::vector<Shape>& out, Vector2 scale) const override;
 };
 
 enum class CapsuleDirection2D { Vertical, Horizontal };
+constexpr auto EnumNames(CapsuleDirection2D) {
+  return std::array{std::pair{CapsuleDirection2D::Vertical, "Vertical"},
+                    std::pair{CapsuleDirection2D::Horizontal, "Horizontal"}};
+}
 
 /// A rectangle with round ends; `size` is the whole extent, the ends are half the smaller side.
 class CapsuleCollider2D : public Collider2D {
  public:
   Vector2 size{0.5f, 1.0f};
   CapsuleDirection2D direction = CapsuleDirection2D::Vertical;
+
+  static void Describe(Fields<CapsuleCollider2D> f) {
+    Collider2D::Describe(f);
+    f("size", &CapsuleCollider2D::size);
+    f("direction", &CapsuleCollider2D::direction);
+  }
 
  protected:
   void GetShapes(std::vector<Shape>& out, Vector2 scale) const override;

@@ -12,14 +12,22 @@
 // call on this body. A transform moved by code teleports the body before the next step; after a
 // step a dynamic or kinematic body writes its position and z angle back to the transform.
 
+#include <array>
+#include <utility>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/data/Fields.h"
 
 class b2Body;
 class PhysicsWorld2D;
 
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 enum class ForceMode2D { Force, Impulse };
+constexpr auto EnumNames(RigidbodyType2D) {
+  return std::array{std::pair{RigidbodyType2D::Dynamic, "Dynamic"}, std::pair{RigidbodyType2D::Kinematic, "Kinematic"},
+                    std::pair{RigidbodyType2D::Static, "Static"}};
+}
 
 class Rigidbody2D : public Behaviour {
  public:
@@ -34,6 +42,12 @@ class Rigidbody2D : public Behaviour {
   /// Multiplies the world's gravity; 0 floats, negative falls upwards.
   float gravityScale = 1.0f;
   bool freezeRotation = false;
+
+  static void Describe(Fields<Rigidbody2D> f) {
+    f("bodyType", &Rigidbody2D::bodyType)("simulated", &Rigidbody2D::simulated)("mass", &Rigidbody2D::mass);
+    f("useAutoMass", &Rigidbody2D::useAutoMass)("drag", &Rigidbody2D::drag)("angularDrag", &Rigidbody2D::angularDrag);
+    f("gravityScale", &Rigidbody2D::gravityScale)("freezeRotation", &Rigidbody2D::freezeRotation);
+  }
 
   Vector2 velocity() const;
   void SetVelocity(Vector2 unitsPerSecond);

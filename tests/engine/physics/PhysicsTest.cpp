@@ -322,3 +322,41 @@ TEST_F(PhysicsTest, TriggerFlagAndBodyTypeSwitchAtTheNextStep) {
 }
 
 }  // namespace
+
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/Template.h"
+#include "engine/physics/PhysicsComponents.h"
+
+namespace {
+TEST_F(PhysicsTest, AuthoredBodiesLoadFromATemplateAndBounce) {
+  RegisterPhysicsComponents(ComponentRegistry::Instance());
+  const char* json = R"({
+    "format": 1,
+    "root": {"name": "Demo", "children": [
+      {"name": "Floor", "components": [{"type": "BoxCollider2D", "fields": {"size": [1000, 20]}}]},
+      {"name": "Ball", "transform": {"position": [0, 300, 0]}, "components": [
+        {"type": "Rigidbody2D", "fields": {"bodyType": "Dynamic", "gravityScale": 100, "angularDrag": 0}},
+        {"type": "CircleCollider2D", "fields": {"radius": 20, "bounciness": 0.9}}]}
+    ]}
+  })";
+  std::string error;
+  auto tpl = ParseTemplate("Scenes/PhysicsDemo.json", json, error);
+  ASSERT_TRUE(tpl) << error;
+  GameObject* demo = Instantiate(*tpl);
+  auto* ball = demo->transform()->Find("Ball")->GetComponent<Rigidbody2D>();
+  ASSERT_NE(ball, nullptr);
+  EXPECT_FLOAT_EQ(ball->gravityScale, 100.0f);
+  float lowest = 1e9f, apexAfterBounce = -1e9f;
+  bool bounced = false;
+  for (int i = 0; i < 150; ++i) {
+    Steps(1);
+    float y = ball->transform()->position().y;
+    lowest = std::min(lowest, y);
+    bounced = bounced || ball->velocity().y > 0;
+    if (bounced) apexAfterBounce = std::max(apexAfterBounce, y);
+  }
+  EXPECT_NEAR(lowest, 30.0f, 3.0f);  // never through the floor
+  EXPECT_TRUE(bounced);
+  EXPECT_GT(apexAfterBounce, 150.0f);  // restitution 0.9 brings it most of the way back up
+}
+}  // namespace
