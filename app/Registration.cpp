@@ -1,5 +1,6 @@
 #include "app/Registration.h"
 
+#include "engine/anim/AnimComponents.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/physics/PhysicsComponents.h"
 
@@ -7,4 +8,5 @@ void RegisterAllComponents() {
   ComponentRegistry& registry = ComponentRegistry::Instance();
   RegisterDataComponents(registry);
   RegisterPhysicsComponents(registry);
+  RegisterAnimComponents(registry);
 }
