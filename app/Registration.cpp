@@ -1,6 +1,7 @@
 #include "app/Registration.h"
 
 #include "engine/anim/AnimComponents.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/physics/PhysicsComponents.h"
 
@@ -9,4 +10,5 @@ void RegisterAllComponents() {
   RegisterDataComponents(registry);
   RegisterPhysicsComponents(registry);
   RegisterAnimComponents(registry);
+  RegisterAudioComponents(registry);
 }
