@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SafeCall.h"
 
 namespace {
 AnimationSystem::TweenState* Find(int id) { return AnimationSystem::Current().FindTween(id); }
@@ -121,7 +122,7 @@ bool Tween::Cancel(int id, bool callOnComplete) {
   auto* t = Find(id);
   if (!t) return false;
   t->dead = true;
-  if (callOnComplete && t->onComplete) t->onComplete();
+  if (callOnComplete && t->onComplete) detail::SafeCall(t->target.get(), "tween completion", t->onComplete);
   return true;
 }
 

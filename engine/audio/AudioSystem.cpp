@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Microphone.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -93,6 +94,10 @@ void AudioSystem::Forget(AudioSource* source) {
     if (owner == source) owner = nullptr;
   std::erase(playing_, source);
   source->channel_ = -1;
+}
+
+void AudioSystem::PollInput() {
+  if (Microphone::IsRecording()) Microphone::Feed(Microphone::scriptedLevel(), Time::unscaledDeltaTime);
 }
 
 void AudioSystem::AnimationStep() {

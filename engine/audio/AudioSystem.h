@@ -35,6 +35,8 @@ class AudioSystem : public EngineSystem {
   /// Scales every source, 0..1.
   float masterVolume = 1;
 
+  /// Step 1: the scripted microphone's samples for this frame.
+  void PollInput() override;
   void AnimationStep() override;
 
   // For AudioSource: a mixer channel of its own while it plays.

@@ -7,7 +7,9 @@
 #include <cstdint>
 
 #include "engine/core/Debug.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Math.h"
+#include "engine/core/World.h"
 
 namespace {
 constexpr const char* kScriptedDevice = "Scripted microphone";
@@ -23,6 +25,7 @@ struct State {
   SDL_AudioDeviceID device = 0;
   uint32_t noise = 0x9e3779b9u;  // the feeder's own generator: the game's random streams stay untouched
   double phase = 0;
+  float scriptedLevel = -160;
 };
 
 State& S() {
@@ -98,6 +101,7 @@ bool Microphone::Start(const std::string& device, bool loop, int seconds, int fr
     SDL_PauseAudioDevice(s.device, 0);
   }
   s.recording = true;
+  if (World::TryCurrent()) AudioSystem::Current();  // it feeds the scripted device each frame
   return true;
 }
 
@@ -150,3 +154,6 @@ void Microphone::Feed(float decibels, float frameSeconds, float toneHz) {
   }
   Write(samples.data(), samples.size());
 }
+
+void Microphone::SetScriptedLevel(float decibels) { S().scriptedLevel = decibels; }
+float Microphone::scriptedLevel() { return S().scriptedLevel; }

@@ -1,7 +1,7 @@
 #pragma once
 // Microphone capture into a ring buffer of mono float samples (-1..1), written by the SDL capture
-// device in a window, or, headless, by a scripted feeder: the input layer calls Feed once a frame
-// with the level the script gives, and one frame's worth of samples at that level is written.
+// device in a window, or, headless, by a scripted feeder: one frame's worth of samples at the
+// scripted level is written each frame (Feed writes one frame at any level directly).
 //
 // Main thread only, except the capture device's own callback, which only ever writes the ring
 // under the device lock.
@@ -32,4 +32,8 @@ class Microphone {
   /// an RMS of 1.0; -160 or below is silence). With `toneHz` above 0 the sound is that pure tone,
   /// else broadband noise, which is what blowing into a microphone gives.
   static void Feed(float decibels, float frameSeconds, float toneHz = 0);
+  /// The level the script holds from its frame on ({"frame":F,"mic":DB}); the audio system feeds
+  /// it every frame while the scripted device records. Starts silent.
+  static void SetScriptedLevel(float decibels);
+  static float scriptedLevel();
 };

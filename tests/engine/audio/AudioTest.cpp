@@ -145,3 +145,22 @@ TEST(MicrophoneTest, TheScriptedFeederWritesOneFrameAtTheGivenLevel) {
   EXPECT_FALSE(Microphone::IsRecording());
 }
 }  // namespace
+
+namespace {
+class ScriptedMicrophoneTest : public WorldFixture {};
+
+TEST_F(ScriptedMicrophoneTest, TheScriptedLevelIsFedEveryFrame) {
+  ASSERT_TRUE(Microphone::Start("", true, 1, 48000));
+  Step(3);
+  std::vector<float> latest(800);
+  Microphone::GetLatest(latest.data(), 800);
+  EXPECT_EQ(Rms(latest), 0.0f);  // silent until the script says otherwise
+  Microphone::SetScriptedLevel(-10);
+  Step(2);
+  EXPECT_EQ(Microphone::GetPosition(), 5 * 800);
+  Microphone::GetLatest(latest.data(), 800);
+  EXPECT_NEAR(Rms(latest), 0.316f, 0.02f);
+  Microphone::SetScriptedLevel(-160);
+  Microphone::End();
+}
+}  // namespace
