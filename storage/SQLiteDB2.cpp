@@ -63,6 +63,10 @@ void SQLiteDB2::Close() {
   std::vector<SQLiteQuery2*> open;
   open.swap(_currentQueries);
   for (SQLiteQuery2* query : open) query->ReleaseQuietly();
+  for (auto& [text, statements] : _statementCache)
+    for (sqlite3_stmt* vm : statements) sqlite3_finalize(vm);
+  _statementCache.clear();
+  _cachedStatements = 0;
   sqlite3_close_v2(_db);
   _db = nullptr;
   _transactions = 0;
@@ -194,4 +198,24 @@ bool SQLiteDB2::UnregisterQuery(SQLiteQuery2* query) {
   if (it == _currentQueries.end()) return false;
   _currentQueries.erase(it);
   return true;
+}
+
+sqlite3_stmt* SQLiteDB2::TakeCachedStatement(const std::string& text) {
+  auto it = _statementCache.find(text);
+  if (it == _statementCache.end() || it->second.empty()) return nullptr;
+  sqlite3_stmt* vm = it->second.back();
+  it->second.pop_back();
+  --_cachedStatements;
+  return vm;
+}
+
+void SQLiteDB2::CacheStatement(sqlite3_stmt* vm) {
+  // Texts with values quoted into them would fill the cache without end; ours never do.
+  static constexpr size_t kMostCached = 64;
+  if (!_db || _cachedStatements >= kMostCached) {
+    sqlite3_finalize(vm);
+    return;
+  }
+  _statementCache[sqlite3_sql(vm)].push_back(vm);
+  ++_cachedStatements;
 }

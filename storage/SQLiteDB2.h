@@ -20,6 +20,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -78,6 +79,12 @@ class SQLiteDB2 {
   /// False when the statement was not registered.
   bool UnregisterQuery(SQLiteQuery2* query);
 
+  /// Released statements are kept, reset and unbound, for the next Query of the same text: the
+  /// profile runs a handful of texts thousands of times while it loads. Null when none is kept.
+  sqlite3_stmt* TakeCachedStatement(const std::string& text);
+  /// Keeps `vm` (reset, bindings cleared) or finalises it when the cache is full.
+  void CacheStatement(sqlite3_stmt* vm);
+
  private:
   std::unique_ptr<SQLiteQuery2> Prepare(std::string_view queryFormat, const std::vector<DBValue>& queryFormatArgs,
                                         const std::vector<DBValue>& queryBindArgs);
@@ -93,4 +100,6 @@ class SQLiteDB2 {
   bool _disposed = false;
   bool _rollbackOnly = false;
   std::vector<std::function<void()>> _afterCommit;
+  std::unordered_map<std::string, std::vector<sqlite3_stmt*>> _statementCache;
+  size_t _cachedStatements = 0;
 };

@@ -4,7 +4,13 @@
 
 SQLiteQuery2::SQLiteQuery2(SQLiteDB2& sqliteDb, const std::string& query)
     : sqlDb(&sqliteDb), db(sqliteDb.Connection()) {
-  if (sqlite3_prepare_v2(db, query.c_str(), static_cast<int>(query.size()), &vm, nullptr) != SQLITE_OK) {
+  vm = sqlDb->TakeCachedStatement(query);
+  if (vm) {
+    sqlDb->RegisterQuery(this);
+    return;
+  }
+  if (sqlite3_prepare_v3(db, query.c_str(), static_cast<int>(query.size()), SQLITE_PREPARE_PERSISTENT, &vm,
+                         nullptr) != SQLITE_OK) {
     std::string message = sqlite3_errmsg(db);
     sqlite3_finalize(vm);
     vm = nullptr;
@@ -115,13 +121,22 @@ void SQLiteQuery2::Reset() {
 
 void SQLiteQuery2::Release() {
   if (!vm) return;
-  if (sqlDb) sqlDb->UnregisterQuery(this);
+  SQLiteDB2* owner = sqlDb;
+  if (owner) owner->UnregisterQuery(this);
   sqlDb = nullptr;
-  bool resetFailed = sqlite3_reset(vm) != SQLITE_OK;
-  bool finalizeFailed = sqlite3_finalize(vm) != SQLITE_OK && !resetFailed;
+  sqlite3_stmt* statement = vm;
   vm = nullptr;
-  if (resetFailed) throw SQLiteError("Error with sqlite3_reset!");
-  if (finalizeFailed) throw SQLiteError("Error with sqlite3_finalize!");
+  if (sqlite3_reset(statement) != SQLITE_OK) {
+    sqlite3_finalize(statement);
+    throw SQLiteError("Error with sqlite3_reset!");
+  }
+  if (owner) {
+    // Finalising is the database's, when the cache is full or at Close.
+    sqlite3_clear_bindings(statement);
+    owner->CacheStatement(statement);
+  } else if (sqlite3_finalize(statement) != SQLITE_OK) {
+    throw SQLiteError("Error with sqlite3_finalize!");
+  }
 }
 
 void SQLiteQuery2::ReleaseQuietly() {

@@ -57,8 +57,9 @@ class SQLiteQuery2 {
 
   /// Ready to be stepped again from the start; bindings are kept and binding restarts at 1.
   void Reset();
-  /// Unregisters, resets and finalises. Raises when the reset reports the last step's failure
-  /// (the statement is finalised all the same). Releasing twice does nothing.
+  /// Unregisters, resets and hands the statement back to its database for reuse (which
+  /// finalises it at Close). Raises when the reset reports the last step's failure (the
+  /// statement is finalised then). Releasing twice does nothing.
   void Release();
   /// Finalises without raising: for destructors and for the database's Close.
   void ReleaseQuietly();

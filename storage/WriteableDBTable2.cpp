@@ -85,6 +85,9 @@ void WriteableDBTable2::SetFieldValue(DBRecord& record, const std::string& field
 
 void WriteableDBTable2::LoadDataFromDisk() {
   SQLiteDB2& db = *_database;
+  // One transaction for the whole read, so that SQLite locks and checks the file once rather
+  // than for each of the three statements per record.
+  TransactionScope transaction(db);
   db.Exec(CREATE_TABLE_QUERY, {_tableName});
   if (_useTableHash && !CheckRecordCountHash()) _wasAbuseChange = true;
 
@@ -135,6 +138,7 @@ void WriteableDBTable2::LoadDataFromDisk() {
     }
     AddRecord(std::move(record));
   }
+  transaction.Commit();
   OnLoadDataFromDiskComplete(false);
 }
 

@@ -87,6 +87,15 @@ TEST_F(SQLiteTest, ExecCountsChangedRowsAndBindingFollowsPositions) {
   EXPECT_EQ(Rows(file, "SELECT n, i FROM t ORDER BY rowid"), (std::vector<std::string>{"a|1", "b|1", "NULL|5"}));
   EXPECT_EQ(db.Exec("UPDATE t SET i = 2 WHERE i = ?;", {}, {int32_t{1}}), 2);
   EXPECT_EQ(Error([&] { db.Query("SELEC 1;"); }), "Error with prepare query! error:near \"SELEC\": syntax error");
+  // A released statement is reused for the same text, without its old bindings.
+  auto first = db.Query("SELECT ? AS v;", {}, {int32_t{5}});
+  ASSERT_TRUE(first->Step());
+  EXPECT_EQ(first->GetInt("v"), 5);
+  first->Release();
+  auto again = db.Query("SELECT ? AS v;");
+  ASSERT_TRUE(again->Step());
+  EXPECT_TRUE(again->IsNULL("v"));
+  again->Release();
   auto bind = db.Query("SELECT ?;");
   EXPECT_EQ(Error([&] { bind->BindAt(std::string("x"), 3); }), "SQLite fail to bind string with error: column index out of range");
   EXPECT_EQ(Error([&] { bind->BindNullAt(0); }), "SQLite fail to bind null error: column index out of range");
