@@ -32,8 +32,9 @@ class UserDBManager {
   static inline int _loadingTableCount = 0;
   static inline int _loadingTableTotalCount = 0;
   static inline float loadingProgress = 0;  // loaded tables / 4
-  /// Every table in construction order; each adds itself when it has loaded.
-  static inline std::vector<WriteableDBTable2*> initedTables;
+  /// Every table in construction order; each adds itself when it has loaded and leaves when
+  /// destroyed. Never destroyed itself, so that tables still alive at exit can leave it.
+  static inline std::vector<WriteableDBTable2*>& initedTables = *new std::vector<WriteableDBTable2*>();
   static inline std::unique_ptr<UserDeviceTable> userDevice;
   static inline std::unique_ptr<UserTable> user;
   static inline std::unique_ptr<UserCompleteLevelTable> userCompleteLevel;
