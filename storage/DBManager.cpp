@@ -1,9 +1,12 @@
 #include "storage/DBManager.h"
 
+#include <cassert>
+
 #include "engine/core/Object.h"
 #include "storage/UserDBManager.h"
 
 void DBManager::Init(Behaviour* host) {
+  assert(host);
   if (_wasInit) return;
   _wasInit = true;
   host->StartRoutine(InitRoutine(host));

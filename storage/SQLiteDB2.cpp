@@ -84,14 +84,12 @@ void SQLiteDB2::RequireOpen() const {
   if (!_db) throw SQLiteError("DB: not ready");
 }
 
-void SQLiteDB2::RunStatement(const char* text) { Exec(text); }
-
 void SQLiteDB2::BeginTransaction() {
   RequireOpen();
   _transactions += 1;
   if (_transactions == 1) {
     try {
-      RunStatement("BEGIN;");
+      Exec("BEGIN;");
     } catch (...) {
       _transactions = 0;
       throw;
@@ -113,12 +111,12 @@ void SQLiteDB2::EndTransaction() {
   if (_transactions > 0) return;
   if (_rollbackOnly) {
     _rollbackOnly = false;
-    if (!sqlite3_get_autocommit(_db)) RunStatement("ROLLBACK;");
+    if (!sqlite3_get_autocommit(_db)) Exec("ROLLBACK;");
     FinishTransaction(false);
     throw SQLiteError("DB: transaction rolled back");
   }
   try {
-    RunStatement("COMMIT;");
+    Exec("COMMIT;");
   } catch (...) {
     // SQLite keeps the transaction open after a failed COMMIT (a busy lock, for one).
     if (!sqlite3_get_autocommit(_db)) _transactions = 1;
@@ -134,7 +132,7 @@ void SQLiteDB2::RollbackTransaction() {
   _rollbackOnly = false;
   FinishTransaction(false);
   // Some errors (a full disk, an I/O error) end the transaction inside SQLite already.
-  if (!sqlite3_get_autocommit(_db)) RunStatement("ROLLBACK;");
+  if (!sqlite3_get_autocommit(_db)) Exec("ROLLBACK;");
 }
 
 void SQLiteDB2::FailTransaction() {
@@ -159,9 +157,9 @@ void SQLiteDB2::FinishTransaction(bool committed) {
     for (auto& action : actions) action();
 }
 
-std::unique_ptr<SQLiteQuery2> SQLiteDB2::Prepare(std::string_view queryFormat,
-                                                 const std::vector<DBValue>& queryFormatArgs,
-                                                 const std::vector<DBValue>& queryBindArgs) {
+std::unique_ptr<SQLiteQuery2> SQLiteDB2::Query(std::string_view queryFormat,
+                                               const std::vector<DBValue>& queryFormatArgs,
+                                               const std::vector<DBValue>& queryBindArgs) {
   RequireOpen();
   auto query = std::make_unique<SQLiteQuery2>(*this, StatementText(queryFormat, queryFormatArgs));
   for (const DBValue& arg : queryBindArgs) {
@@ -176,15 +174,9 @@ std::unique_ptr<SQLiteQuery2> SQLiteDB2::Prepare(std::string_view queryFormat,
   return query;
 }
 
-std::unique_ptr<SQLiteQuery2> SQLiteDB2::Query(std::string_view queryFormat,
-                                               const std::vector<DBValue>& queryFormatArgs,
-                                               const std::vector<DBValue>& queryBindArgs) {
-  return Prepare(queryFormat, queryFormatArgs, queryBindArgs);
-}
-
 int SQLiteDB2::Exec(std::string_view queryFormat, const std::vector<DBValue>& queryFormatArgs,
                     const std::vector<DBValue>& queryBindArgs) {
-  auto query = Prepare(queryFormat, queryFormatArgs, queryBindArgs);
+  auto query = Query(queryFormat, queryFormatArgs, queryBindArgs);
   query->Step();
   int changed = query->ChangeCount();
   query->Release();

@@ -86,12 +86,9 @@ class SQLiteDB2 {
   void CacheStatement(sqlite3_stmt* vm);
 
  private:
-  std::unique_ptr<SQLiteQuery2> Prepare(std::string_view queryFormat, const std::vector<DBValue>& queryFormatArgs,
-                                        const std::vector<DBValue>& queryBindArgs);
   void RequireOpen() const;
   /// One level down; raises `unexpected` when none was open.
   void LeaveLevel(const char* unexpected);
-  void RunStatement(const char* text);
   void FinishTransaction(bool committed);
 
   sqlite3* _db = nullptr;

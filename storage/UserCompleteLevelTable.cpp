@@ -1,5 +1,7 @@
 #include "storage/UserCompleteLevelTable.h"
 
+#include <cassert>
+
 #include "foundation/GameSettings.h"
 #include "storage/UserDBManager.h"
 #include "storage/UserTable.h"
@@ -10,6 +12,7 @@ void UserCompleteLevelTable::SetCompleteLevel(int levelNumber, float time, const
 
   const GameSettings* settings = GameSettings::Instance();
   int index = settings ? settings->GetIndexByLevelNumber(levelNumber) : -1;
+  assert(UserDBManager::user && "levels are recorded only once the profile has loaded");
   UserRecord& user = UserDBManager::user->Current();
   if (index >= user.levelCompleteCount.GetValue()) {
     user.levelCompleteCount.SetValue(user.levelCompleteCount.GetValue() + 1);

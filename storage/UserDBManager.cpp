@@ -1,5 +1,7 @@
 #include "storage/UserDBManager.h"
 
+#include <cassert>
+
 #include "engine/core/Debug.h"
 #include "platform/DataFolder.h"
 #include "storage/UserCompleteLevelTable.h"
@@ -8,6 +10,7 @@
 #include "storage/UserTable.h"
 
 void UserDBManager::Init(Behaviour* host) {
+  assert(host);
   if (_wasInit) return;
   _wasInit = true;
   initScript = host;

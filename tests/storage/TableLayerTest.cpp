@@ -331,3 +331,34 @@ TEST_F(TableLayerTest, ImportSkipsElementsWithoutIdAndStopsAtABadOne) {
   EXPECT_NE(kinds->GetObjectById<KindsRecord>(1), nullptr);
   EXPECT_FALSE(kinds->WasAbuseChange());
 }
+
+// Saves inside an outer transaction commit with it; when one of them fails, the whole
+// transaction is rolled back and none of its saves counts as written.
+TEST_F(TableLayerTest, SavesInsideAnOuterTransactionCommitOrFailTogether) {
+  KindsRecord& a = kinds->MakeNewObject<KindsRecord>();
+  KindsRecord& b = kinds->MakeNewObject<KindsRecord>();
+  db->BeginTransaction();
+  a.Save();
+  b.Save();
+  EXPECT_EQ(Value(1, "id"), "<none>");  // not committed yet
+  db->EndTransaction();
+  EXPECT_EQ(Value(2, "id"), "2");
+
+  Rows(DbPath(), "CREATE TRIGGER refuse BEFORE INSERT ON Kinds WHEN NEW.value = 'refused' "
+                 "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+  db->BeginTransaction();
+  a.number = 9;
+  a.Save();
+  b.text = "refused";
+  EXPECT_THROW(b.Save(), SQLiteError);
+  try {
+    db->EndTransaction();
+    ADD_FAILURE() << "committed";
+  } catch (const SQLiteError& e) {
+    EXPECT_STREQ(e.what(), "DB: transaction rolled back");
+  }
+  EXPECT_EQ(Value(1, "number"), "0");
+  Rows(DbPath(), "DROP TRIGGER refuse");
+  a.Save();
+  EXPECT_EQ(Value(1, "number"), "9");
+}
