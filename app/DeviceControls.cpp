@@ -58,6 +58,21 @@ void DeviceControls::RegisterScriptActions(InputScript& script) {
     if (apply) Microphone::SetScriptedLevel(j["mic"].get<float>());
     return {};
   });
+  script.On("permission", [this](const InputScript::Json& j, bool apply) -> std::string {
+    if (j["permission"] != "Microphone") return "\"permission\" is Microphone";
+    std::string answer = j.contains("answer") && j["answer"].is_string() ? j["answer"].get<std::string>() : "";
+    PermissionAnswer reply;
+    if (answer == "Granted")
+      reply = PermissionAnswer::Granted;
+    else if (answer == "ShouldAsk")
+      reply = PermissionAnswer::AskAgain;
+    else if (answer == "Denied")
+      reply = PermissionAnswer::Denied;
+    else
+      return "\"answer\" is Granted, ShouldAsk or Denied";
+    if (apply) desktop_.permissions.SetReply("android.permission.RECORD_AUDIO", reply);
+    return {};
+  });
   script.On("battery", [this](const InputScript::Json& j, bool apply) -> std::string {
     std::string s = j["battery"].is_string() ? j["battery"].get<std::string>() : "";
     BatteryStatus status;
