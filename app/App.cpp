@@ -6,9 +6,15 @@
 #include <chrono>
 #include <thread>
 
+#include "app/DesktopInput.h"
+#include "app/DeviceControls.h"
 #include "app/Registration.h"
 #include "engine/core/Core.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Gestures.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
 #include "foundation/URandom.h"
 #include "platform/DataFolder.h"
 #include "platform/Platform.h"
@@ -22,7 +28,12 @@ struct Options {
   std::string logFile;
   std::vector<std::string> assets;
   std::string dataDir;
+  std::string inputFile;
+  bool noAccelerometer = false;
 };
+
+// Headless runs draw nothing; their screen is the canvas's reference resolution.
+constexpr Vector2Int kHeadlessScreen{1080, 1920};
 
 // The device services' once-a-frame work (permission answers, probe results), at the input step.
 class PlatformPump : public EngineSystem {
@@ -30,14 +41,20 @@ class PlatformPump : public EngineSystem {
   void PollInput() override { Platform::Pump(); }
 };
 
+// The world's engine systems, in the order their steps run them.
+void AddSystems(World& world) {
+  world.AddSystem(std::make_unique<InputSystem>());
+  world.AddSystem(std::make_unique<PlatformPump>());
+  world.AddSystem(std::make_unique<EventSystem>());
+  world.AddSystem(std::make_unique<Gestures>());
+}
+
 void Boot(World& world, const Options& options) {
   RegisterAllComponents();
   std::vector<std::filesystem::path> roots{QUIRK_ASSETS_DIR};
   roots.insert(roots.end(), options.assets.begin(), options.assets.end());
   Resources::SetRoots(std::move(roots));
-  if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
-  Platform::InstallDesktop(!options.headless);
-  world.AddSystem(std::make_unique<PlatformPump>());
+  Input::supportsAccelerometer = !options.noAccelerometer;
   InstallSceneLoading(world);
   world.LoadScene(0);
   world.RunCleanup();  // the loader scene is there before the first frame
@@ -59,7 +76,7 @@ int RunHeadless(World& world, const Options& options) {
 }
 
 // Real time, capped at the target frame rate.
-int RunWindow(World& world, const Options& options) {
+int RunWindow(World& world, const Options& options, DeviceControls& device) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     Debug::LogError(fmt::format("Cannot open a window: {}", SDL_GetError()));
     return 1;
@@ -71,13 +88,18 @@ int RunWindow(World& world, const Options& options) {
     SDL_Quit();
     return 1;
   }
+  DesktopInput input(world, device);
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
   for (long frame = 0; !Done(world, options, frame); ++frame) {
     SDL_Event event;
+    Vector2Int windowSize;
+    SDL_GetWindowSize(window, &windowSize.x, &windowSize.y);
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) world.Quit();
+      input.Handle(event, windowSize, windowSize);
     }
+    input.UpdateSensors();
     if (Time::targetFrameRate > 0) {
       auto budget = std::chrono::duration<double>(1.0 / Time::targetFrameRate);
       auto elapsed = clock::now() - last;
@@ -106,6 +128,10 @@ int RunApp(int argc, char** argv) {
       ->check(CLI::ExistingDirectory);
   cli.add_option("--data-dir", options.dataDir, "where the profile and device files live (default: the XDG data folder)");
   cli.add_option("--log", options.logFile, "also write the log to FILE");
+  cli.add_option("--input", options.inputFile, "scripted input: JSON lines applied at their frames")
+      ->check(CLI::ExistingFile);
+  cli.add_flag("--no-accelerometer", options.noAccelerometer, "play as a device without an accelerometer");
+  cli.footer(kDeviceKeysHelp);
   CLI11_PARSE(cli, argc, argv);
 
   if (!options.logFile.empty() && !Debug::SetLogFile(options.logFile)) {
@@ -113,7 +139,21 @@ int RunApp(int argc, char** argv) {
     return 1;
   }
   if (options.seed) URandom::Init(*options.seed);
+  if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
+  DeviceControls device(Platform::InstallDesktop(!options.headless));
+  InputScript script;
+  if (!options.inputFile.empty()) {
+    device.RegisterScriptActions(script);
+    std::string error;
+    if (!script.Load(options.inputFile, error)) {
+      Debug::LogError(error);
+      return 2;
+    }
+  }
+
   World world;
+  AddSystems(world);
+  if (!options.inputFile.empty()) script.Attach(world, [] { return kHeadlessScreen; });
   Boot(world, options);
-  return options.headless ? RunHeadless(world, options) : RunWindow(world, options);
+  return options.headless ? RunHeadless(world, options) : RunWindow(world, options, device);
 }

@@ -1,0 +1,61 @@
+#include "app/DeviceControls.h"
+
+const char* const kDeviceKeysHelp =
+    "Desktop keys standing in for the phone:\n"
+    "  mouse            finger 0; hold Ctrl for a mirrored second finger (pinch, twist)\n"
+    "  arrow keys       tilt the phone (held)\n"
+    "  S                shake the phone (held)\n"
+    "  = / -            music volume up / down one step\n"
+    "  ] / [            screen brightness up / down\n"
+    "  C                plug the charger in or pull it out\n"
+    "  P                leave the app and come back (pause / resume)\n";
+
+void DeviceControls::StepVolume(int steps) {
+  VolumeService& volume = Platform::Volume();
+  volume.SetVolume(volume.GetVolume() + steps);
+}
+
+void DeviceControls::StepBrightness(int amount) {
+  BrightnessService& brightness = Platform::Brightness();
+  brightness.SetBrightness(std::clamp(brightness.GetBrightness() + amount, 1, 255));
+}
+
+void DeviceControls::SetBattery(BatteryStatus status) {
+  BatteryState state = desktop_.battery.State();
+  state.status = status;
+  desktop_.battery.Override(state);
+}
+
+void DeviceControls::ToggleCharger() {
+  BatteryStatus now = desktop_.battery.State().status;
+  SetBattery(now == BatteryStatus::Charging || now == BatteryStatus::Full ? BatteryStatus::Discharging
+                                                                           : BatteryStatus::Charging);
+}
+
+void DeviceControls::RegisterScriptActions(InputScript& script) {
+  script.On("volume", [this](const InputScript::Json& j, bool apply) -> std::string {
+    if (!j["volume"].is_number_integer()) return "\"volume\" is a whole number of steps, like +1 or -2";
+    if (apply) StepVolume(j["volume"].get<int>());
+    return {};
+  });
+  script.On("brightness", [](const InputScript::Json& j, bool apply) -> std::string {
+    if (!j["brightness"].is_number_integer() || j["brightness"].get<int>() < 1 || j["brightness"].get<int>() > 255)
+      return "\"brightness\" is a whole number from 1 to 255";
+    if (apply) Platform::Brightness().SetBrightness(j["brightness"].get<int>());
+    return {};
+  });
+  script.On("battery", [this](const InputScript::Json& j, bool apply) -> std::string {
+    std::string s = j["battery"].is_string() ? j["battery"].get<std::string>() : "";
+    BatteryStatus status;
+    if (s == "charging")
+      status = BatteryStatus::Charging;
+    else if (s == "full")
+      status = BatteryStatus::Full;
+    else if (s == "discharging")
+      status = BatteryStatus::Discharging;
+    else
+      return "\"battery\" is charging, full or discharging";
+    if (apply) SetBattery(status);
+    return {};
+  });
+}
