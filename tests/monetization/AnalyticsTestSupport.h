@@ -82,6 +82,7 @@ class AnalyticsTest : public WorldFixture {
   const std::filesystem::path& dataFolder() const { return data_.path(); }
 
  private:
+  LogCapture quiet_;  // the service's own lines; tests that check them capture inside this one
   TempFolder data_;
   TempFolder assets_;
   std::vector<std::filesystem::path> savedRoots_ = Resources::Roots();
