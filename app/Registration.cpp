@@ -2,12 +2,10 @@
 
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioComponents.h"
-#include "engine/anim/AnimComponents.h"
-#include "engine/audio/AudioComponents.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/input/Button.h"
 #include "engine/physics/PhysicsComponents.h"
-#include "engine/physics/PhysicsComponents.h"
+#include "monetization/MonetizationComponents.h"
 
 void RegisterAllComponents() {
   ComponentRegistry& registry = ComponentRegistry::Instance();
@@ -16,7 +14,5 @@ void RegisterAllComponents() {
   RegisterPhysicsComponents(registry);
   RegisterAnimComponents(registry);
   RegisterAudioComponents(registry);
-  RegisterPhysicsComponents(registry);
-  RegisterAnimComponents(registry);
-  RegisterAudioComponents(registry);
+  RegisterMonetizationComponents(registry);
 }
