@@ -11,7 +11,12 @@
 #include "app/Registration.h"
 #include "engine/core/Core.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/Microphone.h"
 #include "engine/input/EventSystem.h"
+#include "engine/physics/PhysicsWorld2D.h"
+#include "platform/AdsNetwork.h"
 #include "engine/input/Gestures.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
@@ -35,18 +40,25 @@ struct Options {
 // Headless runs draw nothing; their screen is the canvas's reference resolution.
 constexpr Vector2Int kHeadlessScreen{1080, 1920};
 
-// The device services' once-a-frame work (permission answers, probe results), at the input step.
+// The device services' once-a-frame work (permission answers, probe results, advert events), at
+// the input step.
 class PlatformPump : public EngineSystem {
  public:
-  void PollInput() override { Platform::Pump(); }
+  void PollInput() override {
+    Platform::Pump();
+    AdsNetwork::Current().Pump(Time::unscaledDeltaTime);
+  }
 };
 
 // The world's engine systems, in the order their steps run them.
 void AddSystems(World& world) {
   world.AddSystem(std::make_unique<InputSystem>());
   world.AddSystem(std::make_unique<PlatformPump>());
+  world.AddSystem(std::make_unique<PhysicsWorld2D>());
   world.AddSystem(std::make_unique<EventSystem>());
   world.AddSystem(std::make_unique<Gestures>());
+  world.AddSystem(std::make_unique<AnimationSystem>());
+  world.AddSystem(std::make_unique<AudioSystem>());
 }
 
 void Boot(World& world, const Options& options) {
@@ -88,6 +100,8 @@ int RunWindow(World& world, const Options& options, DeviceControls& device) {
     SDL_Quit();
     return 1;
   }
+  AudioSystem::Current().OpenDevice();
+  Microphone::UseCaptureDevices(true);
   DesktopInput input(world, device);
   using clock = std::chrono::steady_clock;
   auto last = clock::now();

@@ -1,10 +1,22 @@
 #include "app/Registration.h"
 
+#include "engine/anim/AnimComponents.h"
+#include "engine/audio/AudioComponents.h"
+#include "engine/anim/AnimComponents.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/input/Button.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/PhysicsComponents.h"
 
 void RegisterAllComponents() {
   ComponentRegistry& registry = ComponentRegistry::Instance();
   RegisterDataComponents(registry);
   RegisterInputComponents(registry);
+  RegisterPhysicsComponents(registry);
+  RegisterAnimComponents(registry);
+  RegisterAudioComponents(registry);
+  RegisterPhysicsComponents(registry);
+  RegisterAnimComponents(registry);
+  RegisterAudioComponents(registry);
 }
