@@ -124,9 +124,9 @@ void LocaleService::Forget() {
 
 LocaleService::LocaleService() {
   instance_ = this;
-  if (!LoadLocaleResource(ResourcePath(*GetLanguageCode(DefaultLanguage)), defaultLocales))
-    Debug::LogError("The English texts " + ResourcePath(*GetLanguageCode(DefaultLanguage)) +
-                    " are missing: every text will show its error form");
+  const std::string english = ResourcePath(*GetLanguageCode(DefaultLanguage));
+  if (!LoadLocaleResource(english, defaultLocales))
+    Debug::LogError("The English texts " + english + " cannot be loaded: every text shows its error form");
   Debug::Log(std::string("Default Language changed: ") + DefaultLanguage);
 
   std::string stored = profileLanguage.read ? profileLanguage.read() : std::string();
@@ -135,16 +135,26 @@ LocaleService::LocaleService() {
 }
 
 const std::vector<SupportedLanguage>& LocaleService::SupportedLanguages() {
+  // In the order the settings window steps through them.
   static const std::vector<SupportedLanguage> languages{
-      {"English", "EN"},           {"Russian", "RU"},
-      {"German", "DE"},            {"Spanish", "ES-EU"},
-      {"French", "FR"},            {"Spanish(LATAM)", "ES_LA"},
-      {"Portuguese", "PT-EU"},     {"Portuguese(BR)", "PT-BR"},
-      {"Korean", "KO"},            {"Japanese", "JA"},
-      {"ChineseSimplified", "ZH-S"}, {"ChineseTraditional", "ZH-T"},
-      {"Italian", "IT"},           {"Thai", "TH"},
-      {"Indonesian", "ID"},        {"Vietnamese", "VI"},
-      {"Polish", "PL"},            {"Turkish", "TR"},
+      {"English", "EN"},
+      {"Russian", "RU"},
+      {"German", "DE"},
+      {"Spanish", "ES-EU"},
+      {"French", "FR"},
+      {"Spanish(LATAM)", "ES_LA"},
+      {"Portuguese", "PT-EU"},
+      {"Portuguese(BR)", "PT-BR"},
+      {"Korean", "KO"},
+      {"Japanese", "JA"},
+      {"ChineseSimplified", "ZH-S"},
+      {"ChineseTraditional", "ZH-T"},
+      {"Italian", "IT"},
+      {"Thai", "TH"},
+      {"Indonesian", "ID"},
+      {"Vietnamese", "VI"},
+      {"Polish", "PL"},
+      {"Turkish", "TR"},
   };
   return languages;
 }
