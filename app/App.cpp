@@ -9,6 +9,7 @@
 #include "app/DesktopInput.h"
 #include "app/DeviceControls.h"
 #include "app/Registration.h"
+#include "game/ProfileLinks.h"
 #include "engine/core/Core.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/anim/AnimationSystem.h"
@@ -63,6 +64,7 @@ void AddSystems(World& world) {
 
 void Boot(World& world, const Options& options) {
   RegisterAllComponents();
+  LinkProfileServices();
   std::vector<std::filesystem::path> roots{QUIRK_ASSETS_DIR};
   roots.insert(roots.end(), options.assets.begin(), options.assets.end());
   Resources::SetRoots(std::move(roots));
