@@ -10,9 +10,15 @@
 #include "app/DesktopInput.h"
 #include "app/DeviceControls.h"
 #include "app/Registration.h"
+#include "game/ProfileLinks.h"
 #include "engine/core/Core.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/Microphone.h"
 #include "engine/input/EventSystem.h"
+#include "engine/physics/PhysicsWorld2D.h"
+#include "platform/AdsNetwork.h"
 #include "engine/input/Gestures.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
@@ -43,22 +49,30 @@ struct Options {
 // reference resolution.
 constexpr Vector2Int kHeadlessScreen{1080, 1920};
 
-// The device services' once-a-frame work (permission answers, probe results), at the input step.
+// The device services' once-a-frame work (permission answers, probe results, advert events), at
+// the input step.
 class PlatformPump : public EngineSystem {
  public:
-  void PollInput() override { Platform::Pump(); }
+  void PollInput() override {
+    Platform::Pump();
+    AdsNetwork::Current().Pump(Time::unscaledDeltaTime);
+  }
 };
 
 // The world's engine systems, in the order their steps run them.
 void AddSystems(World& world) {
   world.AddSystem(std::make_unique<InputSystem>());
   world.AddSystem(std::make_unique<PlatformPump>());
+  world.AddSystem(std::make_unique<PhysicsWorld2D>());
   world.AddSystem(std::make_unique<EventSystem>())->AddRaycaster(std::make_unique<GraphicRaycaster>());
   world.AddSystem(std::make_unique<Gestures>());
+  world.AddSystem(std::make_unique<AnimationSystem>());
+  world.AddSystem(std::make_unique<AudioSystem>());
 }
 
 void Boot(World& world, const Options& options) {
   RegisterAllComponents();
+  LinkProfileServices();
   std::vector<std::filesystem::path> roots{QUIRK_ASSETS_DIR};
   roots.insert(roots.end(), options.assets.begin(), options.assets.end());
   Resources::SetRoots(std::move(roots));
@@ -115,6 +129,8 @@ int RunWindow(World& world, const Options& options, DeviceControls& device) {
     return 1;
   }
   AddRenderer(world, std::move(target), true, options);
+  AudioSystem::Current().OpenDevice();
+  Microphone::UseCaptureDevices(true);
   DesktopInput input(world, device);
   using clock = std::chrono::steady_clock;
   auto last = clock::now();

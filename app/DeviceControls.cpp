@@ -1,5 +1,8 @@
 #include "app/DeviceControls.h"
 
+#include "engine/audio/Microphone.h"
+#include "platform/AdsNetwork.h"
+
 const char* const kDeviceKeysHelp =
     "Desktop keys standing in for the phone:\n"
     "  mouse            finger 0; hold Ctrl for a mirrored second finger (pinch, twist)\n"
@@ -42,6 +45,32 @@ void DeviceControls::RegisterScriptActions(InputScript& script) {
     if (!j["brightness"].is_number_integer() || j["brightness"].get<int>() < 1 || j["brightness"].get<int>() > 255)
       return "\"brightness\" is a whole number from 1 to 255";
     if (apply) Platform::Brightness().SetBrightness(j["brightness"].get<int>());
+    return {};
+  });
+  script.On("ad", [](const InputScript::Json& j, bool apply) -> std::string {
+    auto outcome = j["ad"].is_string() ? ParseAdOutcome(j["ad"].get<std::string>()) : std::nullopt;
+    if (!outcome) return "\"ad\" is ready, not-ready, reward, close, fail-load or fail-show";
+    if (apply) AdsNetwork::Current().Script(*outcome);
+    return {};
+  });
+  script.On("mic", [](const InputScript::Json& j, bool apply) -> std::string {
+    if (!j["mic"].is_number()) return "\"mic\" is a level in dB";
+    if (apply) Microphone::SetScriptedLevel(j["mic"].get<float>());
+    return {};
+  });
+  script.On("permission", [this](const InputScript::Json& j, bool apply) -> std::string {
+    if (j["permission"] != "Microphone") return "\"permission\" is Microphone";
+    std::string answer = j.contains("answer") && j["answer"].is_string() ? j["answer"].get<std::string>() : "";
+    PermissionAnswer reply;
+    if (answer == "Granted")
+      reply = PermissionAnswer::Granted;
+    else if (answer == "ShouldAsk")
+      reply = PermissionAnswer::AskAgain;
+    else if (answer == "Denied")
+      reply = PermissionAnswer::Denied;
+    else
+      return "\"answer\" is Granted, ShouldAsk or Denied";
+    if (apply) desktop_.permissions.SetReply("android.permission.RECORD_AUDIO", reply);
     return {};
   });
   script.On("battery", [this](const InputScript::Json& j, bool apply) -> std::string {

@@ -15,7 +15,7 @@ class DeviceControls {
   void StepBrightness(int amount);
   void SetBattery(BatteryStatus status);
   void ToggleCharger();
-  /// Adds "volume", "brightness" and "battery" to the script's actions.
+  /// Adds "volume", "brightness", "battery", "ad", "mic" and "permission" to the script's actions.
   void RegisterScriptActions(InputScript& script);
 
  private:

@@ -1,12 +1,20 @@
 #include "app/Registration.h"
 
+#include "engine/anim/AnimComponents.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/input/Button.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
+#include "monetization/MonetizationComponents.h"
 
 void RegisterAllComponents() {
   ComponentRegistry& registry = ComponentRegistry::Instance();
   RegisterDataComponents(registry);
   RegisterInputComponents(registry);
   RegisterRenderComponents(registry);
+  RegisterPhysicsComponents(registry);
+  RegisterAnimComponents(registry);
+  RegisterAudioComponents(registry);
+  RegisterMonetizationComponents(registry);
 }

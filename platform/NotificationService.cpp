@@ -97,31 +97,26 @@ void FileNotifications::Load() {
   std::ifstream in(file_);
   if (!in) return;  // first run
   json document = json::parse(in, nullptr, /*allow_exceptions=*/false);
-  if (document.is_discarded() || !document.is_object() || !document.contains("notifications") ||
-      !document["notifications"].is_array()) {
+  if (document.is_discarded() || !document.is_array()) {
     Debug::LogError(fmt::format("{}: not a notifications file; starting with none pending", file_.string()));
     return;
   }
-  const json& list = document["notifications"];
+  const json& list = document;
   for (size_t i = 0; i < list.size(); ++i) {
     const json& entry = list[i];
     LocalNotification n;
     bool ok = entry.is_object() && entry.contains("id") && entry["id"].is_number_integer() &&
               entry.value("title", json()).is_string() && entry.value("message", json()).is_string() &&
-              entry.value("due", json()).is_string() && ParseUtc(entry["due"].get<std::string>(), n.dueUtcMicros);
+              entry.value("fireAt", json()).is_string() && ParseUtc(entry["fireAt"].get<std::string>(), n.dueUtcMicros);
     if (ok) {
       n.id = entry["id"].get<int>();
       n.title = entry["title"].get<std::string>();
       n.message = entry["message"].get<std::string>();
-      if (entry.contains("iconColor"))
-        ok = entry["iconColor"].is_string() && ParseColor(entry["iconColor"].get<std::string>(), n.iconColor);
-      if (entry.contains("smallIcon")) {
-        ok = ok && entry["smallIcon"].is_string();
-        if (ok) n.smallIcon = entry["smallIcon"].get<std::string>();
-      }
+      if (entry.contains("color"))
+        ok = entry["color"].is_string() && ParseColor(entry["color"].get<std::string>(), n.iconColor);
     }
     if (!ok) {
-      Debug::LogError(fmt::format("{}: /notifications/{}: not a notification; skipped", file_.string(), i));
+      Debug::LogError(fmt::format("{}: /{}: not a notification; skipped", file_.string(), i));
       continue;
     }
     pending_[n.id] = n;
@@ -134,11 +129,9 @@ void FileNotifications::Save() const {
     list.push_back({{"id", n.id},
                     {"title", n.title},
                     {"message", n.message},
-                    {"iconColor", FormatColor(n.iconColor)},
-                    {"smallIcon", n.smallIcon},
-                    {"due", FormatUtc(n.dueUtcMicros)}});
-  json document = {{"format", 1}, {"notifications", std::move(list)}};
-  ReplaceFile(file_, document.dump(2) + "\n");
+                    {"fireAt", FormatUtc(n.dueUtcMicros)},
+                    {"color", FormatColor(n.iconColor)}});
+  ReplaceFile(file_, list.dump(2) + "\n");
 }
 
 void RecordingNotifications::Schedule(const LocalNotification& notification) {

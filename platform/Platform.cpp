@@ -13,6 +13,9 @@ struct Services {
   std::unique_ptr<UrlOpener> urls;
   std::unique_ptr<DeviceInfoService> device;
   std::unique_ptr<ProbeService> probe;
+  std::unique_ptr<AttributionSdk> attribution;
+  std::unique_ptr<AppAnalyticsSdk> appAnalytics;
+  std::unique_ptr<GeneralAnalyticsSdk> generalAnalytics;
 };
 
 Services& Current() {
@@ -44,6 +47,11 @@ NotificationService& Platform::Notifications() { return OrStandin<RecordingNotif
 UrlOpener& Platform::Urls() { return OrStandin<RecordingUrlOpener>(Current().urls); }
 DeviceInfoService& Platform::Device() { return OrStandin<FixedDeviceInfo>(Current().device); }
 ProbeService& Platform::Probe() { return OrStandin<RecordingProbe>(Current().probe); }
+AttributionSdk& Platform::Attribution() { return OrStandin<RecordingAttributionSdk>(Current().attribution); }
+AppAnalyticsSdk& Platform::AppAnalytics() { return OrStandin<RecordingAppAnalyticsSdk>(Current().appAnalytics); }
+GeneralAnalyticsSdk& Platform::GeneralAnalytics() {
+  return OrStandin<RecordingGeneralAnalyticsSdk>(Current().generalAnalytics);
+}
 
 void Platform::SetVolume(std::unique_ptr<VolumeService> service) { Current().volume = std::move(service); }
 void Platform::SetBrightness(std::unique_ptr<BrightnessService> service) { Current().brightness = std::move(service); }
@@ -58,6 +66,11 @@ void Platform::SetNotifications(std::unique_ptr<NotificationService> service) {
 void Platform::SetUrls(std::unique_ptr<UrlOpener> service) { Current().urls = std::move(service); }
 void Platform::SetDevice(std::unique_ptr<DeviceInfoService> service) { Current().device = std::move(service); }
 void Platform::SetProbe(std::unique_ptr<ProbeService> service) { Current().probe = std::move(service); }
+void Platform::SetAttribution(std::unique_ptr<AttributionSdk> service) { Current().attribution = std::move(service); }
+void Platform::SetAppAnalytics(std::unique_ptr<AppAnalyticsSdk> service) { Current().appAnalytics = std::move(service); }
+void Platform::SetGeneralAnalytics(std::unique_ptr<GeneralAnalyticsSdk> service) {
+  Current().generalAnalytics = std::move(service);
+}
 
 DesktopControls Platform::InstallDesktop(bool window) {
   Services& s = Current();
@@ -78,6 +91,12 @@ DesktopControls Platform::InstallDesktop(bool window) {
     Install<RecordingUrlOpener>(s.urls);
     Install<RecordingProbe>(s.probe);
   }
+  // Each file is named after the game's provider that feeds the SDK, so that a reader of the
+  // folder finds the class that wrote it.
+  const auto analytics = folder / "analytics";
+  Install<RecordingAttributionSdk>(s.attribution, analytics / "AppsFlyerProvider.jsonl");
+  Install<RecordingAppAnalyticsSdk>(s.appAnalytics, analytics / "YandexMetricaProvider.jsonl");
+  Install<RecordingGeneralAnalyticsSdk>(s.generalAnalytics, analytics / "FireBaseProvider.jsonl");
   return {battery, permissions};
 }
 
@@ -91,7 +110,10 @@ PlatformRecorders Platform::InstallRecorders() {
           Install<RecordingNotifications>(s.notifications),
           Install<RecordingUrlOpener>(s.urls),
           Install<FixedDeviceInfo>(s.device),
-          Install<RecordingProbe>(s.probe)};
+          Install<RecordingProbe>(s.probe),
+          Install<RecordingAttributionSdk>(s.attribution),
+          Install<RecordingAppAnalyticsSdk>(s.appAnalytics),
+          Install<RecordingGeneralAnalyticsSdk>(s.generalAnalytics)};
 }
 
 void Platform::Pump() {

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "platform/AnalyticsSdk.h"
 #include "platform/BatteryService.h"
 #include "platform/BrightnessService.h"
 #include "platform/DeviceInfoService.h"
@@ -30,6 +31,9 @@ struct PlatformRecorders {
   RecordingUrlOpener& urls;
   FixedDeviceInfo& device;
   RecordingProbe& probe;
+  RecordingAttributionSdk& attribution;
+  RecordingAppAnalyticsSdk& appAnalytics;
+  RecordingGeneralAnalyticsSdk& generalAnalytics;
 };
 
 /// The desktop services the keys and the input script drive beyond what the interfaces offer.
@@ -49,6 +53,9 @@ class Platform {
   static UrlOpener& Urls();
   static DeviceInfoService& Device();
   static ProbeService& Probe();
+  static AttributionSdk& Attribution();
+  static AppAnalyticsSdk& AppAnalytics();
+  static GeneralAnalyticsSdk& GeneralAnalytics();
 
   /// Each replaces the current service; null brings back the stand-in at the next use.
   static void SetVolume(std::unique_ptr<VolumeService> service);
@@ -60,12 +67,16 @@ class Platform {
   static void SetUrls(std::unique_ptr<UrlOpener> service);
   static void SetDevice(std::unique_ptr<DeviceInfoService> service);
   static void SetProbe(std::unique_ptr<ProbeService> service);
+  static void SetAttribution(std::unique_ptr<AttributionSdk> service);
+  static void SetAppAnalytics(std::unique_ptr<AppAnalyticsSdk> service);
+  static void SetGeneralAnalytics(std::unique_ptr<GeneralAnalyticsSdk> service);
 
   /// The desktop services, with their files in DataFolder::Path() (set the folder first). With a
   /// window, also the machine's battery, the real URL opener and the real probe; headless runs get
   /// a battery that reads nothing (Unknown until overridden), the recording opener (nothing is
-  /// started) and the offline probe, so that they repeat exactly. The app's identifier and version
-  /// stay as they were set.
+  /// started) and the offline probe, so that they repeat exactly. Window or not, the analytics
+  /// SDKs write their lines to analytics/<Provider>.jsonl in the data folder. The app's identifier
+  /// and version stay as they were set.
   static DesktopControls InstallDesktop(bool window);
   /// Fresh stand-ins for every service.
   static PlatformRecorders InstallRecorders();

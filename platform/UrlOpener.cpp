@@ -16,7 +16,7 @@
 extern char** environ;
 
 namespace {
-constexpr std::array<std::string_view, 4> kAllowedSchemes{"https", "http", "mailto", "market"};
+constexpr std::array<std::string_view, 2> kAllowedSchemes{"https", "mailto"};
 
 bool IsAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }

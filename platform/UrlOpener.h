@@ -1,6 +1,6 @@
 #pragma once
-// Opens a link with the system's handler (browser, mail program, store). Only the schemes https,
-// http, mailto and market are opened; any other, or a URL with control characters, is refused
+// Opens a link with the system's handler (browser, mail program). Only the schemes https and
+// mailto are opened; any other (a store's market: link included), or a URL with control characters, is refused
 // with one log line. The URL is handed over as one argument, never through a shell. Log lines
 // name the scheme only: links can carry the device id. Main thread only.
 

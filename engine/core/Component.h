@@ -22,6 +22,8 @@ class Component;
 class Behaviour;
 class RoutineHandle;
 class Routine;
+class Collider2D;
+struct Collision2D;
 
 /// What the engine knows of a component class: its name, which per-frame calls it overrides,
 /// and how to make a default instance. One per class, made on first use.
@@ -77,6 +79,14 @@ class Behaviour : public Component {
   virtual void OnApplicationPause(bool paused) {}
   virtual void OnApplicationFocus(bool focused) {}
   virtual void OnApplicationQuit() {}
+  /// 2D contact messages (engine/physics): collected during a physics step and sent after it,
+  /// in the fixed-step phase, to the live behaviours of both objects. `other` is the collider
+  /// on the far side; the pointers are valid for the call only.
+  virtual void OnTriggerEnter2D(Collider2D* other) {}
+  virtual void OnTriggerStay2D(Collider2D* other) {}
+  virtual void OnTriggerExit2D(Collider2D* other) {}
+  virtual void OnCollisionEnter2D(Collision2D* collision) {}
+  virtual void OnCollisionExit2D(Collision2D* collision) {}
 
   /// Runs `routine` at once until its first wait, hosted by this component: it ends when it
   /// returns, is stopped, or this object is deactivated or destroyed (not when disabled).

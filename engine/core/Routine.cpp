@@ -52,12 +52,8 @@ detail::WaitAwaiter Routine::promise_type::await_transform(Seconds s) { return M
 detail::WaitAwaiter Routine::promise_type::await_transform(RealSeconds s) {
   return Make(WaitKind::RealSeconds, s.seconds);
 }
-detail::WaitAwaiter Routine::promise_type::await_transform(Until u) {
-  return Make(WaitKind::Until, 0, std::move(u.condition));
-}
-detail::WaitAwaiter Routine::promise_type::await_transform(While w) {
-  return Make(WaitKind::While, 0, std::move(w.condition));
-}
+detail::WaitAwaiter Routine::promise_type::await_transform(Until&& u) { return Make(WaitKind::Until, 0, u.Take()); }
+detail::WaitAwaiter Routine::promise_type::await_transform(While&& w) { return Make(WaitKind::While, 0, w.Take()); }
 detail::RoutineAwaiter Routine::promise_type::await_transform(RoutineHandle h) {
   return detail::RoutineAwaiter{state->scheduler, h.id()};
 }

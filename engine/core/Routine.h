@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -36,11 +37,40 @@ struct Seconds {
 struct RealSeconds {
   float seconds;
 };
-struct Until {
-  std::function<bool()> condition;
+// GCC 12 destroys the temporaries of a co_await expression a second time when the routine's
+// frame is freed. So a condition hands its lambda to the wait and is empty afterwards (destroying
+// it twice does nothing), and a lambda that owns what it captures (a Ref, a shared_ptr, a string)
+// must be named before the co_await:
+//   auto loaded = [level] { return level && level->ready; };
+//   co_await Until{loaded};
+// Lambdas that capture only pointers and numbers (this, say) may be written in place.
+class WaitCondition {
+ public:
+  template <class F>
+  explicit WaitCondition(F&& f) : condition_(new std::function<bool()>(std::forward<F>(f))) {
+    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+                  "name a condition that owns its captures before co_await (see WaitCondition)");
+  }
+  WaitCondition(WaitCondition&& o) noexcept : condition_(o.condition_) { o.condition_ = nullptr; }
+  WaitCondition(const WaitCondition&) = delete;
+  WaitCondition& operator=(const WaitCondition&) = delete;
+  ~WaitCondition() { delete condition_; }
+  /// The condition, leaving this empty.
+  std::function<bool()> Take() {
+    std::function<bool()> out = condition_ ? std::move(*condition_) : std::function<bool()>{};
+    delete condition_;
+    condition_ = nullptr;
+    return out;
+  }
+
+ private:
+  std::function<bool()>* condition_;
 };
-struct While {
-  std::function<bool()> condition;
+struct Until : WaitCondition {
+  using WaitCondition::WaitCondition;
+};
+struct While : WaitCondition {
+  using WaitCondition::WaitCondition;
 };
 
 /// Names a started routine. Empty when the routine could not start.
@@ -125,8 +155,8 @@ struct Routine::promise_type {
   detail::WaitAwaiter await_transform(FixedStep);
   detail::WaitAwaiter await_transform(Seconds s);
   detail::WaitAwaiter await_transform(RealSeconds s);
-  detail::WaitAwaiter await_transform(Until u);
-  detail::WaitAwaiter await_transform(While w);
+  detail::WaitAwaiter await_transform(Until&& u);
+  detail::WaitAwaiter await_transform(While&& w);
   detail::RoutineAwaiter await_transform(RoutineHandle h);
   detail::RoutineAwaiter await_transform(Routine&& r);
 };

@@ -87,22 +87,22 @@ TEST_F(NotificationFile, EachCallIsOneLogLine) {
 }
 
 TEST_F(NotificationFile, BadEntriesAreSkippedWithTheirPathAndABrokenFileStartsEmpty) {
-  WriteFile(R"({"format": 1, "notifications": [
-      {"id": 1, "title": "ok", "message": "m", "due": "2024-05-02T12:00:00.000000Z"},
-      {"id": "2", "title": "id is text", "message": "m", "due": "2024-05-02T12:00:00.000000Z"},
-      {"id": 3, "title": "bad date", "message": "m", "due": "tomorrow"},
-      {"id": 4, "title": "bad colour", "message": "m", "due": "2024-05-02T12:00:00.000000Z", "iconColor": "red"}
-  ]})");
+  WriteFile(R"([
+      {"id": 1, "title": "ok", "message": "m", "fireAt": "2024-05-02T12:00:00.000000Z"},
+      {"id": "2", "title": "id is text", "message": "m", "fireAt": "2024-05-02T12:00:00.000000Z"},
+      {"id": 3, "title": "bad date", "message": "m", "fireAt": "tomorrow"},
+      {"id": 4, "title": "bad colour", "message": "m", "fireAt": "2024-05-02T12:00:00.000000Z", "color": "red"}
+  ])");
   FileNotifications service(folder.path());
   ASSERT_EQ(service.Pending().size(), 1u);
   EXPECT_EQ(service.Pending()[0].id, 1);
   auto errors = log.Lines(LogLevel::Error);
   ASSERT_EQ(errors.size(), 3u);
-  EXPECT_NE(errors[0].find("notifications.json: /notifications/1:"), std::string::npos) << errors[0];
-  EXPECT_NE(errors[2].find("/notifications/3:"), std::string::npos) << errors[2];
+  EXPECT_NE(errors[0].find("notifications.json: /1:"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[2].find("/3:"), std::string::npos) << errors[2];
 
   log.Clear();
-  WriteFile("{\"notifications\": [");
+  WriteFile("[{\"id\": ");
   EXPECT_TRUE(FileNotifications(folder.path()).Pending().empty());
   EXPECT_EQ(log.Lines(LogLevel::Error).size(), 1u);
 }

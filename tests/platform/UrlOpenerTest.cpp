@@ -8,10 +8,10 @@ TEST(UrlOpener, OpensOnlyTheAllowedSchemes) {
   struct Case { const char* url; bool opens; };
   const Case cases[] = {
       {"https://example.org/privacy", true},
-      {"http://example.org", true},
+      {"http://example.org", false},
       {"HTTPS://example.org", true},
       {"mailto:help@example.org?subject=Hi%20there & body=text", true},
-      {"market://details?id=com.quirk.game", true},
+      {"market://details?id=com.quirk.game", false},
       {"file:///etc/passwd", false},
       {"javascript:alert(1)", false},
       {"ftp://example.org", false},

@@ -171,3 +171,32 @@ TEST_F(RoutineTest, AThrowEndsTheRoutineAndIsLogged) {
   EXPECT_FALSE(h.running());
   EXPECT_EQ(log.Lines(LogLevel::Error), (Log{"Exception in routine of 'host': routine failed"}));
 }
+
+namespace {
+class Owner : public Behaviour {
+ public:
+  int resumed = 0;
+  Routine WaitsOnSharedFlag(std::shared_ptr<bool> flag) {
+    auto isSet = [flag] { return *flag; };  // owns a capture: named before the co_await
+    co_await Until{isSet};
+    ++resumed;
+    bool* raw = flag.get();
+    co_await While{[raw] { return *raw; }};  // captures a pointer only: fine in place
+    ++resumed;
+  }
+};
+}  // namespace
+
+TEST_F(RoutineTest, WaitConditionsMayOwnWhatTheyCapture) {
+  auto* owner = GameObject::Create("owner")->AddComponent<Owner>();
+  auto flag = std::make_shared<bool>(false);
+  owner->StartRoutine(owner->WaitsOnSharedFlag(flag));
+  Step();
+  *flag = true;
+  Step();
+  EXPECT_EQ(owner->resumed, 1);
+  *flag = false;
+  Step();
+  EXPECT_EQ(owner->resumed, 2);
+  EXPECT_EQ(flag.use_count(), 1);
+}

@@ -1,0 +1,23 @@
+#include "game/ProfileLinks.h"
+
+#include "foundation/LocaleService.h"
+#include "monetization/AnalyticsService.h"
+#include "monetization/YandexMetricaProvider.h"
+#include "storage/UserDBManager.h"
+
+void LinkProfileServices() {
+  Core::Services::LocaleService::profileLanguage.read = []() -> std::string {
+    if (!UserDBManager::user) return {};
+    return UserDBManager::user->Current().language.value_or("");
+  };
+  Core::Services::LocaleService::profileLanguage.store = [](const std::string& language) {
+    if (!UserDBManager::user) return;
+    UserRecord& user = UserDBManager::user->Current();
+    user.language = language;
+    user.Save();
+  };
+  UserCompleteLevelTable::onLevelCompleteCount = [](int total) { Analytics::AnalyticsService::LevelCompleteCount(total); };
+  Analytics::YandexMetricaProvider::isProfileReady = [] {
+    return UserDBManager::wasInited() && UserDBManager::user && UserDBManager::user->Current().firstInitDone;
+  };
+}

@@ -1,0 +1,5 @@
+#include "monetization/AnalyticsSettings.h"
+
+#include "foundation/SettingsInstance.h"
+
+AnalyticsSettings* AnalyticsSettings::Instance() { return SettingsInstance<AnalyticsSettings>::Get(); }

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "tests/storage/StorageFixture.h"
+
+using storage_test::Rows;
+using storage_test::Stored;
+
+namespace {
+class ProfileTablesTest : public storage_test::ProfileTest {
+ protected:
+  void SetUp() override {
+    ProfileTest::SetUp();
+    LoadProfile();
+  }
+};
+}  // namespace
+
+TEST_F(ProfileTablesTest, KeysChangeOnlyForValidCountsAndAreSaved) {
+  UserTable& table = *UserDBManager::user;
+  int changes = 0;
+  table.onChangeKeyCount.Add([&] { ++changes; });
+  struct Step {
+    const char* op;
+    int count;
+    bool result;
+    int keys;
+    int changes;
+  };
+  const std::vector<Step> steps{
+      {"add", 0, true, 5, 0},    {"add", -2, true, 5, 0},    {"remove", 0, false, 5, 0},
+      {"remove", -1, false, 5, 0}, {"remove", 6, false, 5, 0}, {"add", 3, true, 8, 1},
+      {"remove", 5, true, 3, 2},  {"remove", 3, true, 0, 3},  {"remove", 1, false, 0, 3},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(std::string(s.op) + " " + std::to_string(s.count));
+    bool result = true;
+    if (std::string(s.op) == "add") table.AddKey(s.count);
+    else result = table.RemoveKey(s.count);
+    EXPECT_EQ(result, s.result);
+    EXPECT_EQ(User().keyCount.GetValue(), s.keys);
+    EXPECT_EQ(changes, s.changes);
+    EXPECT_EQ(Stored(DbPath(), "User", 1, "keyCount"), std::to_string(s.keys));
+  }
+}
+
+TEST_F(ProfileTablesTest, CompletingALevelRaisesTheCountOnlyWhenItIsDue) {
+  std::vector<int> reported;
+  UserCompleteLevelTable::onLevelCompleteCount = [&](int count) { reported.push_back(count); };
+  UserCompleteLevelTable& levels = *UserDBManager::userCompleteLevel;
+  User().levelCompleteCount.SetValue(4);
+  User().Save();
+  // Play order [10, 20, 30, 40, 50, 60]: level 50 is at position 5 (index 4).
+  struct Case {
+    int level;
+    float time;
+    int count;
+  };
+  const std::vector<Case> cases{
+      {50, 31.5f, 5},  // at the count: it rises
+      {50, 12.0f, 5},  // again: the time is overwritten, the count stays
+      {99, 7.0f, 5},   // not in the play order: recorded, never counted
+      {10, 3.0f, 5},   // an earlier level replayed
+      {40, 2.0f, 5},   // below the count
+      {60, 4.0f, 6},   // past the count
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    levels.SetCompleteLevel(c.level, c.time, "");
+    EXPECT_EQ(User().levelCompleteCount.GetValue(), c.count);
+    EXPECT_EQ(levels.GetObjectById<UserCompleteLevelRecord>(c.level)->time, c.time);
+  }
+  EXPECT_EQ(reported, (std::vector<int>{5, 6}));
+  levels.SetCompleteLevel(30, 0, "need_accelerometer");
+  EXPECT_EQ(levels.Count(), 6);
+
+  Reload();
+  EXPECT_EQ(User().levelCompleteCount.GetValue(), 6);
+  UserCompleteLevelTable& loaded = *UserDBManager::userCompleteLevel;
+  EXPECT_EQ(loaded.Count(), 6);
+  EXPECT_EQ(loaded.GetObjectById<UserCompleteLevelRecord>(50)->time, 12.0f);
+  EXPECT_EQ(loaded.GetObjectById<UserCompleteLevelRecord>(50)->error, "");
+  EXPECT_EQ(loaded.GetObjectById<UserCompleteLevelRecord>(30)->error, "need_accelerometer");
+  EXPECT_EQ(loaded.GetObjectById<UserCompleteLevelRecord>(20), nullptr);
+  EXPECT_FALSE(User().isLocalBan);
+}
+
+TEST_F(ProfileTablesTest, HelpIsCountedPerLevel) {
+  UserHelpLevelTable& help = *UserDBManager::userHelpLevel;
+  EXPECT_EQ(help.GetHelp(3), 0);
+  help.AddHelp(3);
+  help.AddHelp(3);
+  help.AddHelp(7);
+  EXPECT_EQ(help.GetHelp(3), 2);
+  Reload();
+  EXPECT_EQ(UserDBManager::userHelpLevel->GetHelp(3), 2);
+  EXPECT_EQ(UserDBManager::userHelpLevel->GetHelp(7), 1);
+  EXPECT_EQ(UserDBManager::userHelpLevel->Count(), 2);
+}
+
+TEST_F(ProfileTablesTest, AnEmptyDeviceIdIsRefilledFromTheDevice) {
+  UserDBManager::Reset();
+  Rows(DbPath(), "UPDATE UserDevice SET value = '' WHERE field = 'deviceId'");
+  device->deviceId = "replacement-device";
+  LoadProfile();
+  EXPECT_EQ(UserDBManager::userDevice->Current().deviceId, "replacement-device");
+  EXPECT_EQ(Stored(DbPath(), "UserDevice", 1, "deviceId"), "replacement-device");
+}
