@@ -24,6 +24,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicRaycaster.h"
+#include "engine/render/Physics2DRaycaster.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderTarget.h"
@@ -64,7 +65,9 @@ void AddSystems(World& world) {
   world.AddSystem(std::make_unique<InputSystem>());
   world.AddSystem(std::make_unique<PlatformPump>());
   world.AddSystem(std::make_unique<PhysicsWorld2D>());
-  world.AddSystem(std::make_unique<EventSystem>())->AddRaycaster(std::make_unique<GraphicRaycaster>());
+  auto* events = world.AddSystem(std::make_unique<EventSystem>());
+  events->AddRaycaster(std::make_unique<GraphicRaycaster>());
+  events->AddRaycaster(std::make_unique<Physics2DRaycaster>());
   world.AddSystem(std::make_unique<Gestures>());
   world.AddSystem(std::make_unique<AnimationSystem>());
   world.AddSystem(std::make_unique<AudioSystem>());

@@ -12,6 +12,24 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayer.h"
 
+namespace {
+float DepthOf(Vector3 position) {
+  Camera* camera = Camera::main();
+  if (!camera) return position.z;
+  const Transform* t = camera->transform();
+  return Vector3::Dot(position - t->position(), t->forward());
+}
+
+// Back-to-front order of the draw list's entries, without their hierarchy sequence.
+bool DrawnBefore(bool overlayA, int layerA, int orderA, float depthA, bool overlayB, int layerB, int orderB,
+                 float depthB) {
+  if (overlayA != overlayB) return overlayB;
+  if (layerA != layerB) return layerA < layerB;
+  if (orderA != orderB) return orderA < orderB;
+  return depthA > depthB;
+}
+}  // namespace
+
 GameObject* DrawItem::gameObject() const {
   return renderer ? renderer->gameObject() : graphic ? graphic->gameObject() : nullptr;
 }
@@ -73,19 +91,12 @@ class Collector {
 
   Affine2D WorldToScreenOf(int entry) const { return canvases_[size_t(entry)]->WorldToScreen(); }
 
-  static float Depth(Vector3 position) {
-    Camera* camera = Camera::main();
-    if (!camera) return position.z;
-    const Transform* t = camera->transform();
-    return Vector3::Dot(position - t->position(), t->forward());
-  }
-
   int AddCanvas(Canvas* canvas) {
     Entry e;
     e.layer = SortingLayer::GetLayerValueFromName(canvas->sortingLayerName);
     e.order = canvas->sortingOrder;
     e.overlay = canvas->isOverlay();
-    e.depth = e.overlay ? 0.0f : Depth(canvas->transform()->position());
+    e.depth = e.overlay ? 0.0f : DepthOf(canvas->transform()->position());
     e.sequence = static_cast<int>(entries.size());
     entries.push_back(std::move(e));
     canvases_.push_back(canvas);
@@ -104,8 +115,9 @@ class Collector {
     Entry e;
     e.layer = item.sortingLayer;
     e.order = item.sortingOrder;
-    e.depth = Depth(r->transform()->position());
+    e.depth = DepthOf(r->transform()->position());
     e.sequence = static_cast<int>(entries.size());
+    item.depth = e.depth;
     e.items.push_back(item);
     entries.push_back(std::move(e));
     canvases_.push_back(nullptr);
@@ -119,6 +131,8 @@ class Collector {
     item.canvas = canvas;
     item.sortingLayer = e.layer;
     item.sortingOrder = e.order;
+    item.depth = e.depth;
+    item.overlay = e.overlay;
     item.worldToScreen = canvas->WorldToScreen();
     item.localToScreen = item.worldToScreen * Affine2D::LocalToWorld(*g->transform());
     item.alpha = ctx.group.alpha;
@@ -137,10 +151,8 @@ DrawList DrawList::Build(World& world) {
     for (const auto& root : scene->roots()) collector.Visit(root.get(), {});
   std::vector<Entry>& entries = collector.entries;
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-    if (a.overlay != b.overlay) return b.overlay;
-    if (a.layer != b.layer) return a.layer < b.layer;
-    if (a.order != b.order) return a.order < b.order;
-    if (a.depth != b.depth) return a.depth > b.depth;
+    if (DrawnBefore(a.overlay, a.layer, a.order, a.depth, b.overlay, b.layer, b.order, b.depth)) return true;
+    if (DrawnBefore(b.overlay, b.layer, b.order, b.depth, a.overlay, a.layer, a.order, a.depth)) return false;
     return a.sequence < b.sequence;
   });
   DrawList list;
@@ -171,4 +183,21 @@ int DrawList::FrontIndexOf(const GameObject* object) const {
   for (size_t k = items_.size(); k-- > 0;)
     if (items_[k].gameObject() == object) return static_cast<int>(items_.size() - 1 - k);
   return -1;
+}
+
+double DrawList::PointerOrder(const GameObject* object) const {
+  const double count = static_cast<double>(items_.size());
+  if (int front = FrontIndexOf(object); front >= 0) return count - front;
+  const Renderer* renderer = object ? object->GetComponentInParent<Renderer>(true) : nullptr;
+  const int layer = renderer ? renderer->sortingLayerValue() : SortingLayer::GetLayerValueFromName("Default");
+  const int order = renderer ? renderer->sortingOrder : 0;
+  const float depth = object ? DepthOf(object->transform()->position()) : 0.0f;
+  // In front of every item it would be drawn after (ties: as if made last), behind the rest.
+  size_t behind = 0;
+  while (behind < items_.size()) {
+    const DrawItem& item = items_[behind];
+    if (DrawnBefore(false, layer, order, depth, item.overlay, item.sortingLayer, item.sortingOrder, item.depth)) break;
+    ++behind;
+  }
+  return static_cast<double>(behind) + 0.5;
 }

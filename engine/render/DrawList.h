@@ -26,6 +26,8 @@ struct DrawItem {
   Canvas* canvas = nullptr;      // the sorting canvas of a graphic
   int sortingLayer = 0;
   int sortingOrder = 0;
+  float depth = 0;       // distance in front of the main camera (a canvas item: its canvas's)
+  bool overlay = false;  // in an overlay canvas
   Affine2D localToScreen;  // screen pixels, origin bottom left
   Affine2D worldToScreen;
   float alpha = 1.0f;  // the canvas groups' combined alpha
@@ -56,6 +58,11 @@ class DrawList {
   std::vector<GraphicHit> RaycastGraphics(Vector2 screenPoint) const;
   /// Place of the frontmost item drawn by `object`, counted from the front; -1 when none.
   int FrontIndexOf(const GameObject* object) const;
+  /// Where a pointer hit on `object` ranks: the item count minus its front index when it
+  /// draws (the graphic raycaster's order, higher is nearer); otherwise between the items,
+  /// where a drawable with its own Renderer's sorting (or the nearest above it, else "Default"
+  /// and order 0) at its distance would be drawn.
+  double PointerOrder(const GameObject* object) const;
 
  private:
   std::vector<DrawItem> items_;
