@@ -5,6 +5,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/input/Button.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "game/GameComponents.h"
 #include "monetization/MonetizationComponents.h"
 
 void RegisterAllComponents() {
@@ -15,4 +16,5 @@ void RegisterAllComponents() {
   RegisterAnimComponents(registry);
   RegisterAudioComponents(registry);
   RegisterMonetizationComponents(registry);
+  RegisterGameComponents(registry);
 }

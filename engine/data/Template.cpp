@@ -229,6 +229,7 @@ std::shared_ptr<Template> ParseTemplate(const std::string& fileName, std::string
     return fail();
   }
   const bool many = doc.contains("roots");
+  c.pathsNameTheRoot = many;
   if (many == doc.contains("root")) {
     c.Fail(R"(a template has "root" or "roots")");
     return fail();
