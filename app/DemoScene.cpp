@@ -11,6 +11,15 @@
 #include "engine/render/TextLabel.h"
 
 namespace {
+// Keeps the demo across scene loads until a scene brings a camera of its own.
+class DemoKeeper : public Behaviour {
+ public:
+  void Update() override {
+    for (Camera* camera : Camera::allCameras())
+      if (!camera->transform()->IsChildOf(transform())) return Object::Destroy(gameObject());
+  }
+};
+
 GameObject* UiChild(const char* name, Transform* parent, Vector2 anchoredPosition, Vector2 size) {
   GameObject* o = GameObject::CreateWith<RectTransform>(name, parent);
   auto* rt = static_cast<RectTransform*>(o->transform());
@@ -31,19 +40,24 @@ TextLabel* AddLabel(GameObject* o, std::string text, float size, std::shared_ptr
 }  // namespace
 
 void BuildDemoScene() {
-  GameObject* cameraObject = GameObject::Create("Main Camera");
+  GameObject* demo = GameObject::Create("Demo");
+  DontDestroyOnLoad(demo);
+  demo->AddComponent<DemoKeeper>();
+  Transform* top = demo->transform();
+
+  GameObject* cameraObject = GameObject::Create("Main Camera", top);
   cameraObject->transform()->SetPosition({0, 0, -10});
   auto* camera = cameraObject->AddComponent<Camera>();
   camera->orthographicSize = 9.6f;  // 100 pixels per unit on a 1920-pixel-high frame
   camera->backgroundColor = {0.95f, 0.92f, 0.86f, 1};
 
-  GameObject* star = GameObject::Create("Star");
+  GameObject* star = GameObject::Create("Star", top);
   star->transform()->SetPosition({-3.4f, 1.6f, 0});  // behind the panel's top-left corner
   auto* starSprite = star->AddComponent<SpriteRenderer>();
   starSprite->sprite = Shapes::Get(ShapeKind::Star, Color::white(), 360);
   starSprite->color = {1.0f, 0.6f, 0.1f, 1};
 
-  GameObject* canvasObject = GameObject::CreateWith<RectTransform>("Canvas");
+  GameObject* canvasObject = GameObject::CreateWith<RectTransform>("Canvas", top);
   auto* canvas = canvasObject->AddComponent<Canvas>();
   canvas->renderMode = RenderMode::ScreenSpaceCamera;
   canvas->worldCamera = camera;
@@ -72,7 +86,7 @@ void BuildDemoScene() {
   ringImage->fillAmount = 0.7f;
   ringImage->color = {0.4f, 0.95f, 0.6f, 1};
 
-  GameObject* marker = GameObject::Create("Marker");
+  GameObject* marker = GameObject::Create("Marker", top);
   marker->transform()->SetPosition({4.3f, -6.2f, 0});  // over the panel's bottom-right corner
   auto* markerSprite = marker->AddComponent<SpriteRenderer>();
   markerSprite->sprite = Shapes::Get(ShapeKind::Circle, Color::white(), 200);

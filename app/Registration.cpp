@@ -6,6 +6,7 @@
 #include "engine/input/Button.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
+#include "game/GameComponents.h"
 #include "monetization/MonetizationComponents.h"
 
 void RegisterAllComponents() {
@@ -17,4 +18,5 @@ void RegisterAllComponents() {
   RegisterAnimComponents(registry);
   RegisterAudioComponents(registry);
   RegisterMonetizationComponents(registry);
+  RegisterGameComponents(registry);
 }

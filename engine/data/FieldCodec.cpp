@@ -54,7 +54,7 @@ bool LoadContext::RunDeferred() {
 
 GameObject* LoadContext::ResolvePath(const std::string& path) const {
   if (refRoots.empty()) return nullptr;
-  if (refRoots.size() == 1) {
+  if (!pathsNameTheRoot) {
     GameObject* root = refRoots.front();
     if (path.empty() || path == ".") return root;
     Transform* t = root->transform()->Find(path);

@@ -64,6 +64,7 @@ class LoadContext {
 
   /// The roots against which "ref" paths are resolved: one template root, or a scene's roots.
   std::vector<GameObject*> refRoots;
+  bool pathsNameTheRoot = false;  // a scene: the first segment of a path names one of its roots
   GameObject* ResolvePath(const std::string& path) const;
 
  private:

@@ -32,54 +32,42 @@ bool CheckKeys(const Json& object, std::initializer_list<std::string_view> allow
   return true;
 }
 
-bool ReadTransform(const Json& j, Transform* t, LoadContext& c) {
-  LoadContext::Scope at(c, "transform");
-  if (!j.is_object()) return c.Fail("expected an object");
-  if (!CheckKeys(j, {"position", "rotation", "scale"}, c, "a transform")) return false;
+// An optional member of `object`, read into `value` (left as it is when absent).
+template <class V>
+bool ReadMember(const Json& object, const char* key, V& value, LoadContext& c) {
+  if (!object.contains(key)) return true;
+  LoadContext::Scope k(c, key);
+  return FieldCodec<V>::Read(object[key], value, c);
+}
+
+// The local rotation and scale, and with `withPosition` the local position.
+bool ReadPlacement(const Json& j, Transform* t, bool withPosition, LoadContext& c) {
   Vector3 position = t->localPosition(), scale = t->localScale();
   Quaternion rotation = t->localRotation();
-  if (j.contains("position")) {
-    LoadContext::Scope k(c, "position");
-    if (!FieldCodec<Vector3>::Read(j["position"], position, c)) return false;
-  }
-  if (j.contains("rotation")) {
-    LoadContext::Scope k(c, "rotation");
-    if (!FieldCodec<Quaternion>::Read(j["rotation"], rotation, c)) return false;
-  }
-  if (j.contains("scale")) {
-    LoadContext::Scope k(c, "scale");
-    if (!FieldCodec<Vector3>::Read(j["scale"], scale, c)) return false;
-  }
+  if ((withPosition && !ReadMember(j, "position", position, c)) || !ReadMember(j, "rotation", rotation, c) ||
+      !ReadMember(j, "scale", scale, c))
+    return false;
   t->SetLocalPosition(position);
   t->SetLocalRotation(rotation);
   t->SetLocalScale(scale);
   return true;
 }
 
+bool ReadTransform(const Json& j, Transform* t, LoadContext& c) {
+  LoadContext::Scope at(c, "transform");
+  if (!j.is_object()) return c.Fail("expected an object");
+  if (!CheckKeys(j, {"position", "rotation", "scale"}, c, "a transform")) return false;
+  return ReadPlacement(j, t, true, c);
+}
+
 // "rect": the rect transform's own fields, plus rotation and scale of the plain transform.
 bool ReadRect(const Json& j, Transform* t, const RegisteredType& rectType, LoadContext& c) {
   LoadContext::Scope at(c, "rect");
   if (!j.is_object()) return c.Fail("expected an object");
+  if (!ReadPlacement(j, t, false, c)) return false;
   Json own = j;
-  Json plain = Json::object();
-  for (const char* key : {"rotation", "scale"}) {
-    if (own.contains(key)) {
-      plain[key] = own[key];
-      own.erase(key);
-    }
-  }
-  Quaternion rotation = t->localRotation();
-  Vector3 scale = t->localScale();
-  if (plain.contains("rotation")) {
-    LoadContext::Scope k(c, "rotation");
-    if (!FieldCodec<Quaternion>::Read(plain["rotation"], rotation, c)) return false;
-  }
-  if (plain.contains("scale")) {
-    LoadContext::Scope k(c, "scale");
-    if (!FieldCodec<Vector3>::Read(plain["scale"], scale, c)) return false;
-  }
-  t->SetLocalRotation(rotation);
-  t->SetLocalScale(scale);
+  own.erase("rotation");
+  own.erase("scale");
   return rectType.fields->ReadObject(rectType.self(t), own, c, rectType.name);
 }
 
@@ -93,18 +81,8 @@ GameObject* BuildNode(const Json& node, Transform* parent, Scene& store, LoadCon
   std::string name = "GameObject";
   bool active = true;
   int layer = 0;
-  if (node.contains("name")) {
-    LoadContext::Scope at(c, "name");
-    if (!FieldCodec<std::string>::Read(node["name"], name, c)) return nullptr;
-  }
-  if (node.contains("active")) {
-    LoadContext::Scope at(c, "active");
-    if (!FieldCodec<bool>::Read(node["active"], active, c)) return nullptr;
-  }
-  if (node.contains("layer")) {
-    LoadContext::Scope at(c, "layer");
-    if (!FieldCodec<int>::Read(node["layer"], layer, c)) return nullptr;
-  }
+  if (!ReadMember(node, "name", name, c) || !ReadMember(node, "active", active, c) || !ReadMember(node, "layer", layer, c))
+    return nullptr;
   if (node.contains("transform") && node.contains("rect")) {
     c.Fail("an object has \"transform\" or \"rect\", not both");
     return nullptr;
@@ -229,6 +207,7 @@ std::shared_ptr<Template> ParseTemplate(const std::string& fileName, std::string
     return fail();
   }
   const bool many = doc.contains("roots");
+  c.pathsNameTheRoot = many;
   if (many == doc.contains("root")) {
     c.Fail(R"(a template has "root" or "roots")");
     return fail();

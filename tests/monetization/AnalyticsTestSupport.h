@@ -17,7 +17,7 @@
 #include "monetization/YandexMetricaProvider.h"
 #include "platform/DataFolder.h"
 #include "platform/Platform.h"
-#include "tests/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/WorldFixture.h"
 
 class AnalyticsTest : public WorldFixture {

@@ -7,7 +7,7 @@
 
 #include "engine/core/Debug.h"
 #include "platform/AdsNetwork.h"
-#include "tests/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 const std::string kUnit = "1234567890abcdef";

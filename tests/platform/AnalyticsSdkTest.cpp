@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "engine/core/Debug.h"
 
 using Strings = std::vector<std::string>;

@@ -22,27 +22,13 @@
 #include "storage/UserDBManager.h"
 #include "tests/support/WorldFixture.h"
 
+#include "tests/support/TempFolder.h"
+
 extern char** environ;
 
 namespace storage_test {
 
-/// A folder made for one test and removed with it.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quirk-storage-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using ::TempFolder;
 
 /// Rows of `sql` run on a connection of its own, each row's columns joined by "|".
 inline std::vector<std::string> Rows(const std::filesystem::path& file, const std::string& sql) {

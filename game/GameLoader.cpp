@@ -1,0 +1,61 @@
+#include "game/GameLoader.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Time.h"
+#include "engine/data/SceneLoader.h"
+#include "foundation/DateTime.h"
+#include "foundation/LocalNotificationService.h"
+#include "foundation/LocaleService.h"
+#include "storage/DBManager.h"
+#include "storage/UserDBManager.h"
+
+using Core::Services::LocaleService;
+
+namespace {
+struct Reminder {
+  int id;
+  const char* title;
+  const char* message;
+};
+}  // namespace
+
+void GameLoader::OnBeforeSceneLoadRuntimeMethod() { SceneManager::LoadScene(0); }
+
+int GameLoader::ReturnReminderHours(int hour) {
+  if (hour < 20) return 20 - hour;
+  if (hour == 20) return 23;
+  return 44 - hour;
+}
+
+void GameLoader::Start() { StartRoutine(StartUp()); }
+
+Routine GameLoader::StartUp() {
+  instance = this;
+  Time::targetFrameRate = 60;
+  if (AudioSource* m = music.get()) m->SetEnabled(false);
+  AudioSystem& audio = AudioSystem::Current();
+  AudioConfiguration config = audio.GetConfiguration();
+  config.dspBufferSize = 64;
+  audio.Reset(config);
+  DontDestroyOnLoad(gameObject());
+  DBManager::Init(this);
+  while (!UserDBManager::wasInited()) co_await NextFrame{};
+
+  LocalNotificationService::CancelAllLocalNotification();
+  const int hour = DateTime::Now().Hour();
+  LocaleService& locale = LocaleService::Instance();
+  for (int id = 1; id <= 12; ++id) {
+    const bool first = id == 1;
+    std::string title = locale.GetString(first ? "notification_title_return24" : "notification_title_return48");
+    std::string message = locale.GetString(first ? "notification_text_return24" : "notification_text_return48");
+    TimeSpan delay = id == 1   ? TimeSpan::FromDays(1)
+                     : id == 2 ? TimeSpan::FromDays(2)
+                     : id == 3 ? TimeSpan::FromHours(ReturnReminderHours(hour))
+                               : TimeSpan::FromDays(7.0 * (id - 3));
+    LocalNotificationService::AddNotification(id, title, message, delay, Color::white(), "");
+  }
+  if (AudioSource* m = music.get()) m->SetEnabled(UserDBManager::user->Current().isMusic);
+  SceneManager::LoadScene(1);
+}
+
+void GameLoader::OnDestroy() { UserDBManager::Shutdown(); }
