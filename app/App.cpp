@@ -33,19 +33,6 @@
 #include "platform/Platform.h"
 
 namespace {
-struct Options {
-  bool headless = false;
-  long frames = -1;  // -1: until the game quits
-  double dt = 1.0 / 60.0;
-  std::optional<int> seed;
-  std::string logFile;
-  std::vector<std::string> assets;
-  std::string dataDir;
-  std::string inputFile;
-  bool noAccelerometer = false;
-  std::vector<std::string> screenshots;  // FRAME:FILE.png
-};
-
 // Headless runs draw only the frames that screenshots ask for; their screen is the canvas's
 // reference resolution.
 constexpr Vector2Int kHeadlessScreen{1080, 1920};
@@ -60,7 +47,8 @@ class PlatformPump : public EngineSystem {
   }
 };
 
-// The world's engine systems, in the order their steps run them.
+}  // namespace
+
 void AddSystems(World& world) {
   world.AddSystem(std::make_unique<InputSystem>());
   world.AddSystem(std::make_unique<PlatformPump>());
@@ -85,6 +73,8 @@ void Boot(World& world, const Options& options) {
   world.RunCleanup();  // the loader scene is there before the first frame
   if (!Camera::main()) BuildDemoScene();  // until the game's scenes bring a camera
 }
+
+namespace {
 
 void AddRenderer(World& world, std::unique_ptr<RenderTarget> target, bool everyFrame, const Options& options) {
   auto* render = world.AddSystem(std::make_unique<RenderSystem>(std::move(target), everyFrame));

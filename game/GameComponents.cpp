@@ -1,6 +1,43 @@
+#include "engine/core/Core.h"
 #include "game/GameComponents.h"
 
+#include "components/DragStubs.h"
+#include "components/SensorTriggers.h"
+#include "components/StandartControls.h"
+#include "components/Tap.h"
 #include "engine/data/ComponentRegistry.h"
+#include "foundation/PermissionManager.h"
+#include "game/BaseLevel.h"
+#include "game/GameController.h"
 #include "game/GameLoader.h"
+#include "screens/CollectionScroller.h"
+#include "screens/GameWindow.h"
+#include "screens/PreCompleteWidget.h"
+#include "screens/SettingsWindow.h"
+#include "screens/Widgets.h"
+#include "screens/WindowManager.h"
 
-void RegisterGameComponents(ComponentRegistry& registry) { registry.Add<GameLoader>("GameLoader"); }
+void RegisterGameComponents(ComponentRegistry& registry) {
+  registry.Add<GameLoader>("GameLoader");
+  registry.Add<GameController>("GameController");
+  registry.Add<BaseLevel>("BaseLevel");
+  registry.Add<BaseControl>("BaseControl");
+  registry.Add<BaseTrigger>("BaseTrigger");
+  registry.Add<PermissionManager>("PermissionManager");
+  registry.Add<Tap>("Tap");
+  registry.Add<TapAndMove>("TapAndMove");
+  registry.Add<GyroTrigger>("GyroTrigger");
+  registry.Add<AxelerometrShake>("AxelerometrShake");
+  registry.Add<AxelerometrMove>("AxelerometrMove");
+  registry.Add<StandartControls>("StandartControls");
+  registry.Add<WindowManager>("WindowManager");
+  registry.Add<GameWindow>("GameWindow");
+  registry.Add<SettingsWindow>("SettingsWindow");
+  registry.Add<PreCompleteWidget>("PreCompleteWidget");
+  registry.Add<CollectionScroller>("CollectionScroller");
+  registry.Add<ErrorWidget>("ErrorWidget");
+  registry.Add<SkipLevelWidget>("SkipLevelWidget");
+  registry.Add<HintWidget>("HintWidget");
+  registry.Add<NeedMoreKeysWidget>("NeedMoreKeysWidget");
+  registry.Add<DailyRewardWidget>("DailyRewardWidget");
+}

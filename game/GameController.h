@@ -1,22 +1,65 @@
 #pragma once
-// The level controller of the game scene (one per scene).
-//
-// So far only what analytics relies on is here: the live controller and its level-loaded event.
-// The level road (level order, loading, completion, errors, the other level events) comes next.
+// The level controller of the game scene. Maps the player's place in the play order (the level
+// position, from 1) to a level number, loads the level template under the game screen's level
+// container, decides how the level was started, reports starts and finishes to analytics, skips
+// levels that need a missing accelerometer, counts play time and errors, records completions in
+// the profile and raises the level events.
 
-#include "engine/core/Core.h"
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/core/Transform.h"
+#include "engine/data/Fields.h"
+#include "game/GameStates.h"
+
+class BaseLevel;
+class GameWindow;
+class PermissionManager;
 
 class GameController : public Behaviour {
  public:
-  /// The live controller: set when the component is created, cleared when it is destroyed, but
-  /// only while it still points to this one (a newer controller may have taken over).
+  /// The live controller: set when the component wakes, cleared when it is destroyed (only if it
+  /// still points to this one).
   static inline Ref<GameController> instance;
 
-  /// Raised after a level template was instantiated and its position saved.
+  Ref<Transform> levelContainer;
+  GameStates gameState = GameStates::BeforeGame;
+  Event<> onLevelClear;  // raised by the game screen before it clears the old level's parts
+  Event<> onLevelComplete;
+  Event<> onLevelBeginLoad;
   Event<> onLevelLoaded;
+  Event<> onError;
+  Event<> onLevelLoadError;
+  Event<bool> onSetTopPanelActive;
+  Ref<GameWindow> gameWindow;
+  Ref<BaseLevel> currentLevel;
+  int _levelIndex = 0;  // the level position; 0 until the first load
+  float gameTime = 0;   // seconds of play in the current level
+  int errorCount = 0;
+  std::string startType;
+  int hintUsed = 0;
+  Ref<PermissionManager> permissionManager;
 
-  void Awake() override { instance = this; }
-  void OnDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
+  void Awake() override;
+  void OnDestroy() override;
+  void Start() override;
+  void Update() override;
+
+  /// The level number at the current position: levelOrders[_levelIndex - 1], or the length of
+  /// the play order + 1 past its end.
+  int LevelIndex() const;
+  int CurrentLevelIndex() const { return _levelIndex; }
+
+  void LoadCurrentLevel();
+  void LoadLevel(int number);
+  /// True when the level can be played here (it needs no accelerometer, or the device has one).
+  bool CheckLevelForSkip(GameObject* levelObject);
+  void SkipLevelComplete(const std::string& reason);
+  void ClearLastLevel();
+  void LevelComplete();
+  void NextLevel();
+  void Error();
+  void SetTopPanelActive(bool value);
+
+  static void Describe(Fields<GameController> f);
 };

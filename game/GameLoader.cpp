@@ -1,3 +1,4 @@
+#include "engine/core/Core.h"
 #include "game/GameLoader.h"
 
 #include "engine/audio/AudioSystem.h"

@@ -1,6 +1,9 @@
+#include "engine/core/Core.h"
 #include "game/ProfileLinks.h"
 
+#include "foundation/AudioSettings.h"
 #include "foundation/LocaleService.h"
+#include "foundation/PermissionManager.h"
 #include "monetization/AnalyticsService.h"
 #include "monetization/YandexMetricaProvider.h"
 #include "storage/UserDBManager.h"
@@ -15,6 +18,10 @@ void LinkProfileServices() {
     UserRecord& user = UserDBManager::user->Current();
     user.language = language;
     user.Save();
+  };
+  AudioSettings::soundAllowed = [] { return UserDBManager::user && UserDBManager::user->Current().isSound; };
+  PermissionManager::completedLevelCount = [] {
+    return UserDBManager::userCompleteLevel ? UserDBManager::userCompleteLevel->Count() : 0;
   };
   UserCompleteLevelTable::onLevelCompleteCount = [](int total) { Analytics::AnalyticsService::LevelCompleteCount(total); };
   Analytics::YandexMetricaProvider::isProfileReady = [] {

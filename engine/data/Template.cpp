@@ -283,12 +283,25 @@ void CopyFields(const Component* from, Component* to, const CloneContext& map) {
 }
 }  // namespace
 
-GameObject* CloneTree(GameObject* original, Transform* parent, bool active, bool rename, CloneContext& map) {
-  GameObject* clone = CreateLike(original, parent);
-  clone->SetActive(false);
+// Cloning goes in three passes so that references between any of the cloned objects follow the
+// clones: make every object (inactive, with default components), then copy every field through
+// the tables, then activate, so that Awake and OnEnable see a finished tree.
+struct PendingClone {
+  GameObject* clone;
+  bool active;
   std::vector<std::pair<GameObject*, GameObject*>> pairs;
-  Build(original, clone, map, pairs);
-  for (auto& [from, to] : pairs) {
+};
+
+PendingClone MakeTree(GameObject* original, Transform* parent, bool active, bool rename, CloneContext& map) {
+  PendingClone p{CreateLike(original, parent), active, {}};
+  p.clone->SetActive(false);
+  Build(original, p.clone, map, p.pairs);
+  if (rename) p.clone->name = original->name + "(Clone)";
+  return p;
+}
+
+void CopyTree(const PendingClone& p, const CloneContext& map) {
+  for (auto& [from, to] : p.pairs) {
     Transform* ft = from->transform();
     Transform* tt = to->transform();
     tt->SetLocalPosition(ft->localPosition());
@@ -301,9 +314,13 @@ GameObject* CloneTree(GameObject* original, Transform* parent, bool active, bool
       if (target != fc[i].get()) CopyFields(fc[i].get(), static_cast<Component*>(target), map);
     }
   }
-  if (rename) clone->name = original->name + "(Clone)";
-  clone->SetActive(active);
-  return clone;
+}
+
+GameObject* CloneTree(GameObject* original, Transform* parent, bool active, bool rename, CloneContext& map) {
+  PendingClone p = MakeTree(original, parent, active, rename, map);
+  CopyTree(p, map);
+  p.clone->SetActive(active);
+  return p.clone;
 }
 }  // namespace detail
 
@@ -322,10 +339,16 @@ GameObject* Instantiate(GameObject* original, Transform* parent) {
 
 std::vector<GameObject*> InstantiateScene(const Template& scene) {
   // One map for all roots, so that references between roots follow the clones.
-  std::vector<GameObject*> out;
   CloneContext map;
+  std::vector<detail::PendingClone> pending;
   for (size_t i = 0; i < scene.rootCount(); ++i)
-    if (GameObject* root = scene.root(i)) out.push_back(detail::CloneTree(root, nullptr, scene.rootActive(i), false, map));
+    if (GameObject* root = scene.root(i)) pending.push_back(detail::MakeTree(root, nullptr, scene.rootActive(i), false, map));
+  for (const auto& p : pending) detail::CopyTree(p, map);
+  std::vector<GameObject*> out;
+  for (const auto& p : pending) {
+    p.clone->SetActive(p.active);
+    out.push_back(p.clone);
+  }
   return out;
 }
 

@@ -182,7 +182,11 @@ TEST_F(AnalyticsTest, TheGameSceneHoldsTheService) {
   RegisterAllComponents();
   InstallSceneLoading(world);
   world.LoadScene(1);
-  Step(2);
+  Step(1);  // the scene is built
+  // Without a profile the window manager sends the game back to scene 0 at the end of the next
+  // frame; the service has started by then.
+  world.BeginFrame(kDt);
+  world.RunStartPass();
   ASSERT_TRUE(AnalyticsService::instance);
   EXPECT_EQ(AnalyticsService::instance->gameObject()->name, "Analytics");
   EXPECT_EQ(AnalyticsService::instance->Providers().size(), 3u);

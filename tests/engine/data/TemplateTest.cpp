@@ -316,8 +316,10 @@ TEST_F(ResourceTest, ScenesComeFromTheSceneListAndKeepTheKeptRoots) {
   Write("builtin/Settings/SceneList.json", R"({"scenes": ["Scenes/Loader", "Scenes/Game"]})");
   Write("builtin/Scenes/Loader.json", R"({"format": 1, "roots": [{"name": "Boot"}]})");
   Write("builtin/Scenes/Game.json",
-        R"({"format": 1, "roots": [{"name": "Board", "components": [{"type": "Target"}]},
-            {"name": "Hud", "components": [{"type": "Holder", "fields": {"target": {"ref": "Board", "component": "Target"}}}]}]})");
+        R"({"format": 1, "roots": [{"name": "Board", "components": [{"type": "Target"},
+              {"type": "Holder", "fields": {"other": {"ref": "Hud/Counter"}}}]},
+            {"name": "Hud", "components": [{"type": "Holder", "fields": {"target": {"ref": "Board", "component": "Target"}}}],
+             "children": [{"name": "Counter"}]}]})");
   InstallSceneLoading(world);
   world.LoadScene(0);
   Step();
@@ -331,6 +333,9 @@ TEST_F(ResourceTest, ScenesComeFromTheSceneListAndKeepTheKeptRoots) {
   EXPECT_EQ(world.keptScene().roots().size(), 1u);
   auto* hud = world.activeScene().roots()[1]->GetComponent<Holder>();
   EXPECT_EQ(hud->target.get(), world.activeScene().roots()[0]->GetComponent<Target>());
+  // A root that points into a later root points into its clone too.
+  EXPECT_EQ(world.activeScene().roots()[0]->GetComponent<Holder>()->other.get(),
+            world.activeScene().roots()[1]->transform()->GetChild(0)->gameObject());
 
   LogCapture log;
   world.LoadScene(7);

@@ -1,0 +1,15 @@
+#include "engine/core/Core.h"
+#include "components/VibrationPulse.h"
+
+#include "foundation/GameSettings.h"
+#include "platform/Platform.h"
+#include "storage/UserDBManager.h"
+
+void VibrationPulse() {
+  if (!UserDBManager::user || !UserDBManager::user->Current().isVibration) return;
+  GameSettings* settings = GameSettings::Instance();
+  if (!settings) return;
+  HapticsService& haptics = Platform::Haptics();
+  haptics.Vibrate(static_cast<int>(settings->vibrationDuration), settings->vibrationAmplitude);
+  haptics.Impact(ImpactStyle::Light);
+}

@@ -1,0 +1,127 @@
+#include "engine/core/Core.h"
+#include "game/BaseLevel.h"
+
+#include "engine/render/RectTransform.h"
+#include "engine/render/TextLabel.h"
+#include "foundation/Format.h"
+#include "foundation/GameObjectExtension.h"
+#include "foundation/GameSettings.h"
+#include "foundation/LocaleService.h"
+#include "game/BaseTrigger.h"
+#include "game/GameController.h"
+#include "monetization/AnalyticsService.h"
+#include "screens/GameWindow.h"
+
+using Core::Services::LocaleService;
+
+namespace {
+// The restart runs on the controller, so that it outlives the level it reloads.
+Routine RestartWithDelay(Ref<GameController> controller, Ref<GameObject> level) {
+  co_await Seconds{1};
+  GameController* c = controller.get();
+  if (!c) co_return;
+  Analytics::AnalyticsService::LevelFinish("normal", 0, 0, "lose", c->errorCount, Format("level_{0}", c->LevelIndex()),
+                                c->_levelIndex, c->startType, c->hintUsed);
+  if (GameObject* o = level.get()) GameObjectExtension::SetLayer(o, 11, true);
+  c->LoadCurrentLevel();
+}
+}  // namespace
+
+void BaseLevel::Start() {
+  GameController* controller = GameController::instance.get();
+  Transform* titleTransform = transform()->Find("Title");
+  TextLabel* title = titleTransform ? titleTransform->GetComponent<TextLabel>() : nullptr;
+  auto* titleRect = titleTransform ? dynamic_cast<RectTransform*>(titleTransform) : nullptr;
+  GameWindow* window = controller ? controller->gameWindow.get() : nullptr;
+  GameSettings* settings = GameSettings::Instance();
+
+  if (titleRect && window && window->levelContainer) {
+    Vector3 anchored = titleRect->anchoredPosition3D();
+    titleRect->SetParent(window->levelContainer.get());
+    titleRect->SetAnchoredPosition3D(anchored);
+    titleRect->SetLocalScale({1, 1, 1});
+    if (Transform* marker = transform()->Find("TextPosition")) {
+      titleRect->SetPosition(marker->position());
+      titleRect->SetRotation(marker->rotation());
+    } else if (settings) {
+      titleRect->SetAnchorMin({0, 1});
+      titleRect->SetAnchorMax({1, 1});
+      titleRect->SetAnchoredPosition3D({titleRect->localPosition().x, settings->levelTitleY, 0});
+      titleRect->SetOffsetMax({-settings->levelTitleOffsetX, titleRect->offsetMax().y});
+      titleRect->SetOffsetMin({settings->levelTitleOffsetX, titleRect->offsetMin().y});
+    }
+  }
+
+  if (title) GameSettings::ApplyFontStyle(title, outlinefont, false);
+  for (auto& label : texts)
+    if (TextLabel* t = label.get()) GameSettings::ApplyFontStyle(t, false, keepFontSize);
+
+  if (BaseTrigger* final = finalTrigger.get()) {
+    if (title && controller)
+      title->SetText(LocaleService::Instance().GetString(Format("level_title_{0}", controller->LevelIndex())));
+    final->onComplete.Add(this, &BaseLevel::OnComplete);
+    final->disableTopPanelOnComplete = true;
+  } else if (gameObject()->name.find("Level0000") != std::string::npos) {
+    if (title) title->SetText(LocaleService::Instance().GetString("level_title_0"));
+  } else {
+    Debug::LogError("Level " + gameObject()->name + " is without Final Trigger");
+  }
+
+  for (auto& t : errorTriggers)
+    if (BaseTrigger* trigger = t.get()) trigger->onComplete.Add(this, &BaseLevel::OnError);
+  for (auto& t : restartTriggers)
+    if (BaseTrigger* trigger = t.get()) trigger->onComplete.Add(this, &BaseLevel::OnRestart);
+}
+
+void BaseLevel::OnComplete() {
+  if (complete || restarting) return;
+  Debug::Log("Level Complete");
+  if (GameController* c = GameController::instance.get()) c->LevelComplete();
+  complete = true;
+}
+
+void BaseLevel::OnError() {
+  if (complete || restarting || GameWindow::showErrorOnScreenCenter) return;
+  Debug::Log("Level OnError");
+  GameWindow::showErrorOnScreenCenter = showErrorOnScreenCenter;
+  if (GameController* c = GameController::instance.get()) c->Error();
+}
+
+void BaseLevel::OnRestart() {
+  if (complete || restarting || GameWindow::showErrorOnScreenCenter) return;
+  Debug::Log("Level OnRestart");
+  restarting = true;
+  GameWindow::showErrorOnScreenCenter = true;
+  GameController* c = GameController::instance.get();
+  if (!c) return;
+  c->Error();
+  c->StartRoutine(RestartWithDelay(c, gameObject()));
+}
+
+void BaseLevel::UpdateOnErrorTriggers() {
+  for (auto& t : errorTriggers)
+    if (BaseTrigger* trigger = t.get()) trigger->onComplete.Add(this, &BaseLevel::OnError);
+}
+
+void BaseLevel::OnApplicationQuit() {
+  GameController* c = GameController::instance.get();
+  if (!c) return;
+  Analytics::AnalyticsService::LevelFinish("normal", 0, 0, "leave", c->errorCount, Format("level_{0}", c->LevelIndex()),
+                                c->_levelIndex, c->startType, c->hintUsed);
+}
+
+void BaseLevel::Describe(Fields<BaseLevel> f) {
+  f("finalTrigger", &BaseLevel::finalTrigger);
+  f("errorTriggers", &BaseLevel::errorTriggers);
+  f("restartTriggers", &BaseLevel::restartTriggers);
+  f("complete", &BaseLevel::complete);
+  f("restarting", &BaseLevel::restarting);
+  f("hintSprite", &BaseLevel::hintSprite);
+  f("secondHintSprite", &BaseLevel::secondHintSprite);
+  f("texts", &BaseLevel::texts);
+  f("keepFontSize", &BaseLevel::keepFontSize);
+  f("outlinefont", &BaseLevel::outlinefont);
+  f("showErrorOnScreenCenter", &BaseLevel::showErrorOnScreenCenter);
+  f.method("OnRestart", &BaseLevel::OnRestart);
+  f.method("UpdateOnErrorTriggers", &BaseLevel::UpdateOnErrorTriggers);
+}

@@ -1,0 +1,303 @@
+#include "engine/core/Core.h"
+#include "screens/GameWindow.h"
+
+#include <cmath>
+
+#include "components/StandartControls.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TextLabel.h"
+#include "engine/input/Input.h"
+#include "foundation/AudioSettings.h"
+#include "foundation/Format.h"
+#include "foundation/GameSettings.h"
+#include "foundation/LocaleService.h"
+#include "foundation/URandom.h"
+#include "game/BaseLevel.h"
+#include "game/GameController.h"
+#include "monetization/AnalyticsService.h"
+#include "screens/CollectionScroller.h"
+#include "screens/PreCompleteWidget.h"
+#include "screens/Widgets.h"
+#include "screens/SettingsWindow.h"
+#include "screens/WindowManager.h"
+#include "storage/UserDBManager.h"
+
+using Core::Services::LocaleService;
+
+namespace {
+void ReloadLevelList(GameWindow* window) {
+  if (auto* scroller = window->GetComponentInChildren<CollectionScroller>(true)) scroller->LoadData();
+}
+
+void PlayTap() {
+  if (AudioSettings* audio = AudioSettings::Instance()) audio->PlaySound(SoundTypes::TapButton);
+}
+}  // namespace
+
+void GameWindow::Start() { StartRoutine(StartUp()); }
+
+Routine GameWindow::StartUp() {
+  if (!UserDBManager::user) co_return;
+  if (StandartControls* controls = standartControls.get()) controls->HideAll();
+  for (GameObject* o : {levelListWidget.get(), rateUsWidget.get()})
+    if (o) o->SetActive(false);
+  if (DailyRewardWidget* daily = dailyRewardWidget.get()) daily->gameObject()->SetActive(false);
+
+  UserDBManager::user->onChangeKeyCount.Add(this, &GameWindow::OnChangeKeyCount);
+  GameController* controller = GameController::instance.get();
+  if (controller) {
+    controller->onLevelComplete.Add(this, &GameWindow::OnLevelComplete);
+    controller->onLevelBeginLoad.Add(this, &GameWindow::OnLevelBeginLoad);
+    controller->onLevelLoaded.Add(this, &GameWindow::OnLevelLoaded);
+    controller->onLevelLoaded.Add(this, &GameWindow::OnChangeKeyCount);
+    controller->onError.Add(this, &GameWindow::ShowError);
+    controller->onLevelLoadError.Add(this, &GameWindow::OnLevelLoadError);
+    controller->onSetTopPanelActive.Add(this, &GameWindow::SetTopPanelActive);
+  }
+  co_await NextFrame{};
+  if (GameController* c = GameController::instance.get()) c->LoadCurrentLevel();
+  ReloadLevelList(this);
+  OnChangeKeyCount();
+}
+
+void GameWindow::Update() { lastTouchPosition = Input::mousePosition(); }
+
+void GameWindow::OnDestroy() {
+  if (UserDBManager::user) UserDBManager::user->onChangeKeyCount.Remove(this, &GameWindow::OnChangeKeyCount);
+}
+
+void GameWindow::ActivateWhiteShroud() {
+  if (CanvasGroup* shroud = whiteShroud.get()) {
+    shroud->alpha = 1;
+    shroud->gameObject()->SetActive(true);
+  }
+}
+
+Routine GameWindow::HideWhiteShroud() {
+  co_await NextFrame{};
+  for (;;) {
+    CanvasGroup* shroud = whiteShroud.get();
+    if (!shroud) co_return;
+    if (shroud->alpha <= 0) {
+      shroud->gameObject()->SetActive(false);
+      co_return;
+    }
+    shroud->alpha = std::max(0.0f, shroud->alpha - Time::deltaTime * hideWhiteShroudSpeed);
+    co_await NextFrame{};
+  }
+}
+
+void GameWindow::ClearLevel() {
+  if (GameController* c = GameController::instance.get()) c->onLevelClear.Invoke();
+  Transform* container = levelContainer.get();
+  if (!container) return;
+  while (container->childCount() > 0) {
+    Transform* child = container->GetChild(0);
+    child->SetParent(nullptr);
+    Object::Destroy(child->gameObject());
+  }
+}
+
+void GameWindow::OnLevelBeginLoad() {
+  ClearLevel();
+  if (auto* w = preCompleteWidget.get()) w->gameObject()->SetActive(false);
+  for (GameObject* o : {completeWidget.get(), levelListWidget.get()})
+    if (o) o->SetActive(false);
+  if (ParticleSystem* p = winnerParticleSystem.get()) p->gameObject()->SetActive(false);
+}
+
+void GameWindow::OnLevelLoaded() {
+  GameController* c = GameController::instance.get();
+  if (!c) return;
+  if (TextLabel* t = currentLongLevelText.get()) {
+    GameSettings::ApplyFontStyle(t, true, false);
+    t->SetText(std::to_string(c->_levelIndex));
+  }
+  if (TextLabel* t = currentWinLevelText.get())
+    t->SetText(Format(LocaleService::Instance().GetString("level_passed"), c->_levelIndex));
+  if (GameObject* hint = hintObject.get()) hint->SetActive(IsHintPresentInLevel());
+  if (GameObject* skip = buttonSkip.get()) {
+    bool bought = UserDBManager::userHelpLevel && UserDBManager::userHelpLevel->GetHelp(c->LevelIndex()) > 0;
+    skip->SetActive(bought || !(hintObject && hintObject->activeSelf()));
+  }
+  if (CanvasGroup* panel = topPanelGraphicRaycaster.get()) panel->blocksRaycasts = true;
+  if (CanvasGroup* shroud = whiteShroud.get(); shroud && shroud->gameObject()->activeSelf())
+    StartRoutine(HideWhiteShroud());
+}
+
+void GameWindow::OnLevelLoadError() {
+  if (TextLabel* t = currentLongLevelText.get()) t->SetText("");
+  if (CanvasGroup* shroud = whiteShroud.get(); shroud && shroud->gameObject()->activeSelf())
+    StartRoutine(HideWhiteShroud());
+}
+
+bool GameWindow::IsHintPresentInLevel() {
+  GameController* c = GameController::instance.get();
+  if (!c) return false;
+  if (BaseLevel* level = c->currentLevel.get(); level && level->hintSprite) return true;
+  LocaleService& locale = LocaleService::Instance();
+  if (locale.IsContainsLocale(Format("level_hint_{0}_{1}", c->LevelIndex(), "android"))) return true;
+  return locale.IsContainsLocale(Format("level_hint_{0}", c->LevelIndex()));
+}
+
+void GameWindow::SetTopPanelActive(bool value) {
+  if (CanvasGroup* panel = topPanelGraphicRaycaster.get()) panel->blocksRaycasts = value;
+}
+
+void GameWindow::OnButtonResetClicked() {
+  GameController* c = GameController::instance.get();
+  BaseLevel* level = c ? c->currentLevel.get() : nullptr;
+  if (!c || (level && level->complete)) return;
+  PlayTap();
+  Analytics::AnalyticsService::LevelFinish("normal", 0, 0, "restart", c->errorCount, Format("level_{0}", c->LevelIndex()),
+                                c->_levelIndex, c->startType, c->hintUsed);
+  if (level) level->restarting = true;
+  c->LoadCurrentLevel();
+}
+
+void GameWindow::OnButtonShowLevelsClicked() {
+  PlayTap();
+  GameObject* list = levelListWidget.get();
+  if (!list) return;
+  list->SetActive(!list->activeSelf());
+  if (Transform* container = levelContainer.get(); container && container->childCount() > 0)
+    container->GetChild(0)->gameObject()->SetActive(!list->activeSelf());
+  if (list->activeSelf()) return;
+  GameController* c = GameController::instance.get();
+  GameSettings* settings = GameSettings::Instance();
+  if (c && settings && c->_levelIndex > static_cast<int>(settings->levelOrders.size())) c->LoadLevel(1);
+}
+
+void GameWindow::OnButtonSettings() {
+  PlayTap();
+  WindowManager::ShowWindow<SettingsWindow>(true, false);
+}
+
+bool GameWindow::AnyWidgetActive() const {
+  auto active = [](const GameObject* o) { return o && o->activeSelf(); };
+  auto activeOf = [&](const Component* c) { return c && active(c->gameObject()); };
+  return active(completeWidget.get()) || activeOf(dailyRewardWidget.get()) || activeOf(getMoreKeysWidget.get()) ||
+         active(levelListWidget.get()) || activeOf(hintWidget.get()) || activeOf(bigPicHintWidget.get()) ||
+         active(rateUsWidget.get()) || active(adNotReadyWidget.get());
+}
+
+// ---- the level end ----
+
+void GameWindow::OnLevelComplete() {
+  GameController* c = GameController::instance.get();
+  if (!c) return;
+  Analytics::AnalyticsService::LevelFinish("normal", 1, static_cast<int>(std::lround(c->gameTime)), "win", c->errorCount,
+                                Format("level_{0}", c->LevelIndex()), c->_levelIndex, c->startType, c->hintUsed);
+  StartRoutine(ShowCompleteWidget());
+  ReloadLevelList(this);
+}
+
+namespace {
+// Days from `then` to today by day of the year, in 0..364 (leap days are not corrected).
+int DayOfYearDistance(const DateTime& then) {
+  int d = DateTime::Now().DayOfYear() - then.DayOfYear();
+  while (d < 0) d += 365;
+  return d;
+}
+
+void PlaySound(SoundTypes sound) {
+  if (AudioSettings* audio = AudioSettings::Instance()) audio->PlaySound(sound);
+}
+}  // namespace
+
+Routine GameWindow::ShowCompleteWidget() {
+  GameObject* next = buttonNextLevel.get();
+  GameObject* ad = buttonWatchAd.get();
+  if (next) next->SetActive(false);
+  if (ad) ad->SetActive(false);
+  if (leftButtonPosition && next && ad && rightButtonPosition) {
+    bool nextOnLeft = URandom::core().value() <= 0.5f;
+    next->transform()->SetPosition((nextOnLeft ? leftButtonPosition : rightButtonPosition)->position());
+    ad->transform()->SetPosition((nextOnLeft ? rightButtonPosition : leftButtonPosition)->position());
+  }
+  co_await Seconds{delayToPreComplete};
+
+  PlaySound(SoundTypes::PreComplete);
+  if (PreCompleteWidget* flash = preCompleteWidget.get()) flash->Init();
+  co_await Seconds{delayToComplete};
+
+  PlaySound(SoundTypes::Victory);
+  if (GameObject* panel = completeWidget.get()) panel->SetActive(true);
+  if (GameController* c = GameController::instance.get()) c->NextLevel();
+  if (ParticleSystem* particles = winnerParticleSystem.get()) {
+    particles->gameObject()->SetActive(true);
+    particles->Play(true);
+  }
+
+  if (UserDBManager::user && UserDBManager::userCompleteLevel) {
+    UserRecord& user = UserDBManager::user->Current();
+    int completed = UserDBManager::userCompleteLevel->Count();
+    bool neverOffered = user.showRateUsDateTime == DateTime::MinValue();
+    bool dueAgain = DayOfYearDistance(user.showRateUsDateTime) >= 1 && DayOfYearDistance(user.tableCreateTime) <= 1;
+    if (completed >= 1 && completed % 5 == 0 && !user.isRateGame && (dueAgain || neverOffered)) {
+      ShowRateUsWidget();
+      while (GameObject* dialog = rateUsWidget.get()) {
+        if (!dialog->activeSelf()) break;
+        co_await NextFrame{};
+      }
+    }
+  }
+  co_await Seconds{delayToAds};
+  co_await Seconds{0.5f};
+  if (GameObject* button = buttonNextLevel.get()) button->SetActive(true);
+}
+
+void GameWindow::OnButtonNextLevelClicked() {
+  PlayTap();
+  if (GameController* c = GameController::instance.get()) c->LoadCurrentLevel();
+}
+
+void GameWindow::ShowRateUsWidget() {
+  if (UserDBManager::user) {
+    UserRecord& user = UserDBManager::user->Current();
+    user.showRateUsDateTime = DateTime::Now().Date();
+    user.Save();
+  }
+  if (GameObject* dialog = rateUsWidget.get()) dialog->SetActive(true);
+}
+
+void GameWindow::HideRateUsWidget() {
+  if (GameObject* dialog = rateUsWidget.get()) dialog->SetActive(false);
+}
+
+// ---- keys and errors ----
+
+void GameWindow::OnChangeKeyCount() {
+  if (TextLabel* label = keyCountText.get(); label && UserDBManager::user)
+    label->SetText(std::to_string(UserDBManager::user->Current().keyCount.GetValue()));
+}
+
+void GameWindow::ShowError() {}
+
+void GameWindow::Describe(Fields<GameWindow> f) {
+  BaseWindow::Describe(f);
+  f("levelContainer", &GameWindow::levelContainer)("preCompleteWidget", &GameWindow::preCompleteWidget);
+  f("completeWidget", &GameWindow::completeWidget)("delayToPreComplete", &GameWindow::delayToPreComplete);
+  f("delayToComplete", &GameWindow::delayToComplete)("delayToAds", &GameWindow::delayToAds);
+  f("buttonNextLevel", &GameWindow::buttonNextLevel)("buttonWatchAd", &GameWindow::buttonWatchAd);
+  f("iconWatchedAd", &GameWindow::iconWatchedAd)("leftButtonPosition", &GameWindow::leftButtonPosition);
+  f("rightButtonPosition", &GameWindow::rightButtonPosition)("keyCountText", &GameWindow::keyCountText);
+  f("levelListWidget", &GameWindow::levelListWidget)("standartControls", &GameWindow::standartControls);
+  f("errorWidget", &GameWindow::errorWidget)("errorContainer", &GameWindow::errorContainer);
+  f("winnerParticleSystem", &GameWindow::winnerParticleSystem);
+  f("topPanelGraphicRaycaster", &GameWindow::topPanelGraphicRaycaster);
+  f("currentLongLevelText", &GameWindow::currentLongLevelText)("currentWinLevelText", &GameWindow::currentWinLevelText);
+  f("skipLevelWidget", &GameWindow::skipLevelWidget)("hintWidget", &GameWindow::hintWidget);
+  f("bigPicHintWidget", &GameWindow::bigPicHintWidget)("needMoreKeysWidget", &GameWindow::needMoreKeysWidget);
+  f("getMoreKeysWidget", &GameWindow::getMoreKeysWidget)("dailyRewardWidget", &GameWindow::dailyRewardWidget);
+  f("rateUsWidget", &GameWindow::rateUsWidget)("adNotReadyWidget", &GameWindow::adNotReadyWidget);
+  f("hintObject", &GameWindow::hintObject)("whiteShroud", &GameWindow::whiteShroud);
+  f("hideWhiteShroudSpeed", &GameWindow::hideWhiteShroudSpeed)("iQLevelPresenter", &GameWindow::iQLevelPresenter);
+  f("iQLevelResultPopUp", &GameWindow::iQLevelResultPopUp)("buttonSkip", &GameWindow::buttonSkip);
+  f.method("OnButtonResetClicked", &GameWindow::OnButtonResetClicked);
+  f.method("OnButtonShowLevelsClicked", &GameWindow::OnButtonShowLevelsClicked);
+  f.method("OnButtonSettings", &GameWindow::OnButtonSettings);
+  f.method("OnButtonNextLevelClicked", &GameWindow::OnButtonNextLevelClicked);
+  f.method("HideRateUsWidget", &GameWindow::HideRateUsWidget);
+}

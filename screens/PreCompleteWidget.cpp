@@ -1,0 +1,27 @@
+#include "engine/core/Core.h"
+#include "screens/PreCompleteWidget.h"
+
+#include <cmath>
+
+#include "components/VibrationPulse.h"
+#include "screens/WindowManager.h"
+
+namespace {
+Routine Grow(Ref<PreCompleteWidget> widget, Ref<CanvasGroup> group, float showTime) {
+  float p = 0;
+  while (p < 1) {
+    p += Time::deltaTime / showTime;
+    float alpha = std::sin(p * Mathf::PI / 2);
+    if (CanvasGroup* g = group.get()) g->alpha = alpha;
+    if (PreCompleteWidget* w = widget.get()) w->transform()->SetLocalScale({alpha, alpha, alpha});
+    co_await NextFrame{};
+  }
+}
+}  // namespace
+
+void PreCompleteWidget::Init() {
+  gameObject()->SetActive(true);
+  VibrationPulse();
+  if (playProgramAnimation && WindowManager::instance)
+    WindowManager::instance->StartRoutine(Grow(this, canvasGroup, showTime));
+}
