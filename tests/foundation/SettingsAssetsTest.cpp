@@ -2,7 +2,9 @@
 #include <fstream>
 
 #include "foundation/ApplicationSettings.h"
+#include "engine/render/TextLabel.h"
 #include "foundation/GameObjectExtension.h"
+#include "foundation/LocaleService.h"
 #include "foundation/GameSettings.h"
 #include "foundation/IQLevelSettings.h"
 #include "foundation/SettingsInstance.h"
@@ -68,4 +70,50 @@ TEST_F(SettingsAssetsTest, SetLayerReachesInactiveChildrenOnlyWhenAsked) {
   GameObjectExtension::SetLayer(root, 8, true);
   EXPECT_EQ(child->layer, 8);
   EXPECT_EQ(grandchild->layer, 8);
+}
+
+TEST_F(SettingsAssetsTest, FontStylePicksTheLanguagesSettingAndKeepsSizesWhenAsked) {
+  GameSettings* settings = GameSettings::Instance();
+  ASSERT_TRUE(settings);
+  auto savedMain = settings->mainGameFontSetting;
+  auto savedCustom = settings->customFontSettings;
+  auto regular = std::make_shared<Font>(), boldFace = std::make_shared<Font>(), other = std::make_shared<Font>();
+  auto plainMaterial = std::make_shared<FontMaterial>(), boldMaterial = std::make_shared<FontMaterial>();
+  auto main = std::make_shared<GameFontSetting>();
+  main->fontAsset = regular;  // no bold face
+  main->material = plainMaterial;
+  main->materialBold = boldMaterial;
+  main->size = 40;
+  main->boldSize = 50;
+  main->autoSizeMin = 20;
+  main->bold = true;
+  auto first = std::make_shared<GameFontSetting>(*main);
+  first->fontAsset = other;
+  settings->mainGameFontSetting = main;
+  settings->customFontSettings = {{"Klingon", first}, {"Klingon", main}, {"English", nullptr}};
+
+  Core::Services::LocaleService::Instance().SetLanguage("English", nullptr);
+  GameObject* o = GameObject::Create("label");
+  auto* label = o->AddComponent<TextLabel>();
+  label->lineSpacing = 7;
+  GameSettings::ApplyFontStyle(label, true, false);  // English: its entry has no setting, so nothing
+  EXPECT_FLOAT_EQ(label->lineSpacing, 7);
+
+  settings->customFontSettings.pop_back();
+  GameSettings::ApplyFontStyle(label, true, false);
+  EXPECT_EQ(label->font, regular);  // no bold face: the plain one, with the bold material and size
+  EXPECT_EQ(label->fontMaterial, boldMaterial);
+  EXPECT_FLOAT_EQ(label->fontSize, 50);
+  EXPECT_FLOAT_EQ(label->fontSizeMax, 50);
+  EXPECT_FLOAT_EQ(label->fontSizeMin, 20);
+  EXPECT_EQ(label->fontStyle, FontStyles::Bold);
+  EXPECT_FLOAT_EQ(label->lineSpacing, 0);
+
+  label->fontSize = 33;
+  GameSettings::ApplyFontStyle(label, false, true);
+  EXPECT_FLOAT_EQ(label->fontSize, 33);  // kept
+  EXPECT_EQ(label->fontMaterial, plainMaterial);
+
+  settings->mainGameFontSetting = savedMain;
+  settings->customFontSettings = savedCustom;
 }
