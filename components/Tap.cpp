@@ -77,28 +77,36 @@ Routine Tap::WaitForReturningAndMoveToDefaultLayer() {
   if (SpriteRenderer* sprite = _spriteRenderer.get()) sprite->sortingLayerName = "Default";
 }
 
+bool Tap::RefuseMultiTouch() {
+  if (!disableMultyTap || Input::touchCount() < 2) return false;
+  activeState = true;
+  touchId = -1;
+  return true;
+}
+
+bool Tap::BeginPress(PointerEventData& e) {
+  if (switcher && Complete) {  // a switcher toggles on each press
+    Tap::OnPointerUp(e);
+    Reset();
+    return false;
+  }
+  if (moveToTop) RaiseToTop();
+  if (!_tapAndMoveMode) {
+    SetComplete();
+    return false;
+  }
+  return true;  // drag mode goes on
+}
+
 void Tap::OnPointerDown(PointerEventData& e) {
   if (TapAndMove* forward = sendEventsToTapAndMove.get()) forward->OnPointerDown(e);
   _tapFrame = Time::frameCount;
   _objectMoved = false;
   touchId = e.pointerId;
   if (disableTap) return;
-  if (disableMultyTap && Input::touchCount() >= 2) {
-    activeState = true;
-    touchId = -1;
-    return;
-  }
+  if (RefuseMultiTouch()) return;
   if (!Complete && vibrateOnTap) VibrationPulse();
-  if (switcher && Complete) {
-    Tap::OnPointerUp(e);
-    Reset();
-    return;
-  }
-  if (moveToTop) RaiseToTop();
-  if (!_tapAndMoveMode) {
-    SetComplete();
-    return;
-  }
+  if (!BeginPress(e)) return;
   if (unBlockTapAndMoveOnTap) {
     if (TapAndMove* drag = GetComponent<TapAndMove>()) {
       drag->SetEnabled(true);
@@ -144,21 +152,7 @@ void Tap::OnPointerEnter(PointerEventData& e) {
   if (TapAndMove* forward = sendEventsToTapAndMove.get()) forward->OnPointerDown(e);
   const auto& touches = Input::touches();
   if (touches.empty() || touches.front().phase != TouchPhase::Moved || Time::frameCount == _tapFrame) return;
-  if (disableMultyTap && touches.size() >= 2) {
-    activeState = true;
-    touchId = -1;
-    return;
-  }
-  if (switcher && Complete) {
-    Tap::OnPointerUp(e);
-    Reset();
-    return;
-  }
-  if (moveToTop) RaiseToTop();
-  if (!_tapAndMoveMode) {
-    SetComplete();
-    return;
-  }
+  if (RefuseMultiTouch() || !BeginPress(e)) return;
   if (unBlockTapAndMoveOnTap)
     if (TapAndMove* drag = GetComponent<TapAndMove>()) drag->SetEnabled(true);
   _pressed = true;

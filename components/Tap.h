@@ -53,6 +53,11 @@ class Tap : public BaseTrigger,
 
  private:
   void OnHold();
+  /// With disableMultyTap and two or more touches: refuses the press.
+  bool RefuseMultiTouch();
+  /// The steps a press and a slide-on share: toggle a switcher, raise, complete in plain mode;
+  /// true when drag mode goes on.
+  bool BeginPress(PointerEventData& e);
   bool LevelEnded() const;
   void RaiseToTop();
   void RestoreLayer();
