@@ -5,6 +5,7 @@
 
 #include "engine/core/World.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/render/CanvasScaler.h"
 #include "screens/GameWindow.h"
 #include "storage/UserDBManager.h"
 
@@ -113,6 +114,12 @@ void WindowManager::RemoveWindowFromOpenedList(BaseWindow* window) { Remove(wind
 
 void WindowManager::OnBackButtonClicked() {
   if (_prevWindow) ShowWindow(*_prevWindow, true, false);
+}
+
+Vector3 WindowManager::HidePosition() {
+  if (_hidePosition == Vector3::zero())
+    if (auto* scaler = GetComponentInParent<CanvasScaler>(true)) _hidePosition = {scaler->referenceResolution.x, 0, 0};
+  return _hidePosition;
 }
 
 void WindowManager::ResetForTests() {

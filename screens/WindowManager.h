@@ -43,6 +43,8 @@ class WindowManager : public Behaviour {
   static void CloseCurrentWindow(const std::any& closeParam = {});
   static void RemoveWindowFromOpenedList(BaseWindow* window);
   static void OnBackButtonClicked();
+  /// (reference width of the nearest canvas scaler above the manager, 0, 0), worked out once.
+  Vector3 HidePosition();
 
   static void Describe(Fields<WindowManager> f) { f("windows", &WindowManager::windows); }
 
@@ -51,6 +53,7 @@ class WindowManager : public Behaviour {
 
  private:
   static void EnsureInstance();
+  Vector3 _hidePosition{};
   static void Push(BaseWindow* window);
   static void Remove(BaseWindow* window);
 
