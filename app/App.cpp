@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/AdVideoOverlay.h"
 #include "app/DemoScene.h"
 #include "app/DesktopInput.h"
 #include "app/DeviceControls.h"
@@ -71,6 +72,7 @@ void Boot(World& world, const Options& options) {
   InstallSceneLoading(world);
   world.LoadScene(0);
   world.RunCleanup();  // the loader scene is there before the first frame
+  BuildAdVideoOverlay();
   if (!Camera::main()) BuildDemoScene();  // until the game's scenes bring a camera
 }
 
