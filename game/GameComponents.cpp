@@ -6,6 +6,7 @@
 #include "components/StandartControls.h"
 #include "components/Tap.h"
 #include "engine/data/ComponentRegistry.h"
+#include "foundation/LocalizedItem.h"
 #include "foundation/PermissionManager.h"
 #include "game/BaseLevel.h"
 #include "game/GameController.h"
@@ -24,6 +25,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Add<BaseControl>("BaseControl");
   registry.Add<BaseTrigger>("BaseTrigger");
   registry.Add<PermissionManager>("PermissionManager");
+  registry.Add<LocalizedItem>("LocalizedItem");
+  registry.Add<LegacyLocalizedItem>("LegacyLocalizedItem");
   registry.Add<Tap>("Tap");
   registry.Add<TapAndMove>("TapAndMove");
   registry.Add<GyroTrigger>("GyroTrigger");

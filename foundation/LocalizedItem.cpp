@@ -1,0 +1,112 @@
+#include "foundation/LocalizedItem.h"
+
+#include <algorithm>
+
+#include "engine/core/Core.h"
+#include "foundation/Format.h"
+#include "foundation/LocaleService.h"
+
+using Core::Services::LocaleService;
+
+void LocalizedItem::Awake() {
+  InitItem();
+  ApplyLocalizedString();
+}
+
+void LocalizedItem::OnEnable() {
+  LocaleService::Instance().onLanguageChanged.Add(this, &LocalizedItem::OnLanguageChanged);
+  SetUpLinkedSizes();
+}
+
+void LocalizedItem::Start() { SetUpLinkedSizes(); }
+
+void LocalizedItem::OnDisable() {
+  LocaleService::Instance().onLanguageChanged.Remove(this, &LocalizedItem::OnLanguageChanged);
+}
+
+void LocalizedItem::InitItem() {
+  if (!textField) textField = GetComponent<TextLabel>();
+}
+
+void LocalizedItem::ApplyLocalizedString() {
+  if (stringId.empty()) return;
+  std::string text = LocaleService::Instance().GetString(stringId);
+  SetString(text.empty() ? "[localize this]" : text);
+}
+
+void LocalizedItem::SetString(const std::string& text) {
+  TextLabel* label = textField.get();
+  if (!label) return;
+  label->SetText(ApplyFormat(text));
+  if (linkedSizesSetUp && gameObject()->activeInHierarchy()) StartRoutine(CheckLinkedItems());
+}
+
+std::string LocalizedItem::ApplyValues(const std::string& text) const {
+  if (values.empty()) return text;
+  std::vector<FormatArg> args(values.begin(), values.end());
+  return FormatArgs(text, args);
+}
+
+std::string LocalizedItem::ApplyFormat(std::string text) const {
+  text = ApplyValues(text);
+  if (!format.empty()) text = Format(format, text);
+  return text;
+}
+
+void LocalizedItem::UpdateLinkedSizeItems() {
+  if (gameObject()->activeInHierarchy()) StartRoutine(CheckLinkedItems());
+}
+
+void LocalizedItem::SetUpLinkedSizes() {
+  if (linkedFontSizeItems.empty()) return;
+  defaultLinkedSizes.clear();
+  auto record = [this](const LocalizedItem* item) {
+    if (item && item->textField) defaultLinkedSizes[item] = item->textField->fontSizeMax;
+  };
+  record(this);
+  for (auto& linked : linkedFontSizeItems) record(linked.get());
+  linkedSizesSetUp = true;
+  StartRoutine(CheckLinkedItems());
+}
+
+Routine LocalizedItem::CheckLinkedItems() {
+  co_await NextFrame{};
+  // Members are looked up again after the wait: one may have gone meanwhile.
+  std::vector<TextLabel*> labels;
+  std::vector<float> defaults;
+  auto collect = [&](LocalizedItem* item) {
+    auto it = item ? defaultLinkedSizes.find(item) : defaultLinkedSizes.end();
+    if (it != defaultLinkedSizes.end() && item->textField) {
+      labels.push_back(item->textField.get());
+      defaults.push_back(it->second);
+    }
+  };
+  collect(this);
+  for (auto& linked : linkedFontSizeItems) collect(linked.get());
+  if (labels.empty()) co_return;
+  for (size_t i = 0; i < labels.size(); ++i) {
+    labels[i]->fontSizeMax = defaults[i];
+    labels[i]->ForceMeshUpdate();
+  }
+  float smallest = labels.front()->fontSize;
+  for (TextLabel* label : labels) smallest = std::min(smallest, label->fontSize);
+  for (TextLabel* label : labels) {
+    label->fontSizeMax = smallest;
+    label->ForceMeshUpdate();
+  }
+}
+
+void LocalizedItem::Describe(Fields<LocalizedItem> f) {
+  f("stringId", &LocalizedItem::stringId)("format", &LocalizedItem::format)("values", &LocalizedItem::values);
+  f("linkedFontSizeItems", &LocalizedItem::linkedFontSizeItems)("textField", &LocalizedItem::textField);
+  f.method("ApplyLocalizedString", &LocalizedItem::ApplyLocalizedString);
+  f.method("UpdateLinkedSizeItems", &LocalizedItem::UpdateLinkedSizeItems);
+}
+
+void LegacyLocalizedItem::InitItem() {
+  if (!textField) textField = GetComponent<TextLabel>();
+}
+
+void LegacyLocalizedItem::SetString(const std::string& text) {
+  if (TextLabel* label = textField.get()) label->SetText(ApplyFormat(text));
+}
