@@ -6,6 +6,7 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/data/SettingsAsset.h"
 #include "engine/data/Template.h"
+#include "tests/support/TempAssetRoots.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -254,27 +255,12 @@ struct Tuning : SettingsAsset {
   }
 };
 
-// Asset roots in a temporary folder, the built-in one restored afterwards.
+// A built-in root and a mod root in a temporary folder.
 class ResourceTest : public WorldFixture {
  protected:
-  void SetUp() override {
-    RegisterTestTypes();
-    saved_ = Resources::Roots();
-    base_ = std::filesystem::temp_directory_path() / ("quirk-res-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(base_);
-    Resources::SetRoots({base_ / "builtin", base_ / "mod"});
-  }
-  void TearDown() override {
-    Resources::SetRoots(saved_);
-    std::filesystem::remove_all(base_);
-  }
-  void Write(const std::string& relative, const std::string& text) {
-    auto path = base_ / relative;
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path) << text;
-  }
-  std::filesystem::path base_;
-  std::vector<std::filesystem::path> saved_;
+  void SetUp() override { RegisterTestTypes(); }
+  void Write(const std::string& relative, const std::string& text) { roots.Write(relative, text); }
+  TempAssetRoots roots{{"builtin", "mod"}};
 };
 }  // namespace
 

@@ -11,31 +11,17 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/support/TempAssetRoots.h"
 
 namespace {
 class RenderAssetsTest : public RenderFixture {
  protected:
-  void SetUp() override {
-    RegisterRenderComponents(ComponentRegistry::Instance());
-    saved_ = Resources::Roots();
-    base_ = std::filesystem::temp_directory_path() / ("quirk-render-assets-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(base_);
-    Resources::SetRoots({QUIRK_ASSETS_DIR, base_});
-  }
-  void TearDown() override {
-    Resources::SetRoots(saved_);
-    std::filesystem::remove_all(base_);
-  }
-  void Write(const std::string& relative, const std::string& text) {
-    auto path = base_ / relative;
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path) << text;
-  }
+  void SetUp() override { RegisterRenderComponents(ComponentRegistry::Instance()); }
+  void Write(const std::string& relative, const std::string& text) { roots.Write(relative, text); }
   std::shared_ptr<Template> Parse(const std::string& text, std::string& error) {
     return ParseTemplate("Levels/Panel.json", text, error);
   }
-  std::filesystem::path base_;
-  std::vector<std::filesystem::path> saved_;
+  TempAssetRoots roots{{""}, true};
 };
 
 const char* kPanel = R"({
@@ -105,9 +91,9 @@ TEST_F(RenderAssetsTest, BadRenderFieldsFailTheLoadWithOneLine) {
 
 TEST_F(RenderAssetsTest, SpritesFontsAndMaterialsLoadFromTheirFiles) {
   auto picture = Texture2D::Create(40, 20, {255, 0, 0, 255});
-  std::filesystem::create_directories(base_ / "Sprites");
-  ASSERT_TRUE(picture->SavePng((base_ / "Sprites/key.png").string()));
-  ASSERT_TRUE(picture->SavePng((base_ / "Sprites/plain.png").string()));
+  std::filesystem::create_directories(roots.path() / "Sprites");
+  ASSERT_TRUE(picture->SavePng((roots.path() / "Sprites/key.png").string()));
+  ASSERT_TRUE(picture->SavePng((roots.path() / "Sprites/plain.png").string()));
   Write("Sprites/key.sprite.json", R"({"pixelsPerUnit": 20, "pivot": [0, 1], "border": [2, 2, 2, 2]})");
   Write("Sprites/bigStar.json", R"({"shape": "Star", "size": 256, "color": "#ffcc00"})");
   Write("Sprites/oops.json", R"({"shape": "Blob"})");
