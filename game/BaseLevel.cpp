@@ -20,8 +20,7 @@ Routine RestartWithDelay(Ref<GameController> controller, Ref<GameObject> level) 
   co_await Seconds{1};
   GameController* c = controller.get();
   if (!c) co_return;
-  Analytics::AnalyticsService::LevelFinish("normal", 0, 0, "lose", c->errorCount, Format("level_{0}", c->LevelIndex()),
-                                c->_levelIndex, c->startType, c->hintUsed);
+  c->ReportLevelFinish(0, 0, "lose");
   if (GameObject* o = level.get()) GameObjectExtension::SetLayer(o, 11, true);
   c->LoadCurrentLevel();
 }
@@ -106,8 +105,7 @@ void BaseLevel::UpdateOnErrorTriggers() {
 void BaseLevel::OnApplicationQuit() {
   GameController* c = GameController::instance.get();
   if (!c) return;
-  Analytics::AnalyticsService::LevelFinish("normal", 0, 0, "leave", c->errorCount, Format("level_{0}", c->LevelIndex()),
-                                c->_levelIndex, c->startType, c->hintUsed);
+  c->ReportLevelFinish(0, 0, "leave");
 }
 
 void BaseLevel::Describe(Fields<BaseLevel> f) {

@@ -22,7 +22,6 @@ const std::vector<int>& LevelOrders() {
   return settings ? settings->levelOrders : none;
 }
 
-std::string LevelName(int levelNumber) { return Format("level_{0}", levelNumber); }
 }  // namespace
 
 void GameController::Awake() {
@@ -54,9 +53,8 @@ void GameController::LoadCurrentLevel() {
   LoadLevel(_levelIndex);
 }
 
-void GameController::ClearLastLevel() {
-  Transform* container = levelContainer.get();
-  if (!container) return;
+bool GameController::DestroyChildren(Transform* container) {
+  if (!container) return false;
   bool destroyed = false;
   while (container->childCount() > 0) {
     Transform* child = container->GetChild(0);
@@ -64,7 +62,18 @@ void GameController::ClearLastLevel() {
     Object::Destroy(child->gameObject());
     destroyed = true;
   }
-  if (destroyed) Resources::UnloadUnusedAssets();
+  return destroyed;
+}
+
+std::string GameController::LevelName() const { return Format("level_{0}", LevelIndex()); }
+
+void GameController::ReportLevelFinish(int progress, int time, const std::string& result) const {
+  Analytics::AnalyticsService::LevelFinish("normal", progress, time, result, errorCount, LevelName(), _levelIndex, startType,
+                                           hintUsed);
+}
+
+void GameController::ClearLastLevel() {
+  if (DestroyChildren(levelContainer.get())) Resources::UnloadUnusedAssets();
 }
 
 void GameController::LoadLevel(int number) {
@@ -100,7 +109,7 @@ void GameController::LoadLevel(int number) {
   else
     startType = "repeat_game";
   Debug::Log("Start type " + startType);
-  Analytics::AnalyticsService::LevelStart("normal", LevelName(LevelIndex()), _levelIndex, startType);
+  Analytics::AnalyticsService::LevelStart("normal", LevelName(), _levelIndex, startType);
 
   if (!CheckLevelForSkip(level->root())) {
     LoadLevel(number + 1);
@@ -133,9 +142,8 @@ bool GameController::CheckLevelForSkip(GameObject* levelObject) {
 void GameController::SkipLevelComplete(const std::string& reason) {
   if (GameWindow* window = gameWindow.get())
     if (auto* scroller = window->GetComponentInChildren<CollectionScroller>(true)) scroller->LoadData();
-  Analytics::AnalyticsService::LevelFinish("normal", 1, 0, "error", errorCount, LevelName(LevelIndex()), _levelIndex, startType,
-                                hintUsed);
-  Analytics::AnalyticsService::LevelErrorSkipFinish(LevelName(LevelIndex()), reason);
+  ReportLevelFinish(1, 0, "error");
+  Analytics::AnalyticsService::LevelErrorSkipFinish(LevelName(), reason);
 }
 
 void GameController::LevelComplete() {

@@ -61,5 +61,13 @@ class GameController : public Behaviour {
   void Error();
   void SetTopPanelActive(bool value);
 
+  /// The analytics name of the current level, "level_<number>".
+  std::string LevelName() const;
+  /// Reports the current level's finish (difficulty "normal") with this controller's error count,
+  /// position, start type and hints.
+  void ReportLevelFinish(int progress, int time, const std::string& result) const;
+  /// Detaches and destroys every child of `container`; true when there was any.
+  static bool DestroyChildren(Transform* container);
+
   static void Describe(Fields<GameController> f);
 };

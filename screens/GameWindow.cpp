@@ -90,13 +90,7 @@ Routine GameWindow::HideWhiteShroud() {
 
 void GameWindow::ClearLevel() {
   if (GameController* c = GameController::instance.get()) c->onLevelClear.Invoke();
-  Transform* container = levelContainer.get();
-  if (!container) return;
-  while (container->childCount() > 0) {
-    Transform* child = container->GetChild(0);
-    child->SetParent(nullptr);
-    Object::Destroy(child->gameObject());
-  }
+  GameController::DestroyChildren(levelContainer.get());
 }
 
 void GameWindow::OnLevelBeginLoad() {
@@ -150,8 +144,7 @@ void GameWindow::OnButtonResetClicked() {
   BaseLevel* level = c ? c->currentLevel.get() : nullptr;
   if (!c || (level && level->complete)) return;
   PlayTap();
-  Analytics::AnalyticsService::LevelFinish("normal", 0, 0, "restart", c->errorCount, Format("level_{0}", c->LevelIndex()),
-                                c->_levelIndex, c->startType, c->hintUsed);
+  c->ReportLevelFinish(0, 0, "restart");
   if (level) level->restarting = true;
   c->LoadCurrentLevel();
 }
@@ -187,8 +180,7 @@ bool GameWindow::AnyWidgetActive() const {
 void GameWindow::OnLevelComplete() {
   GameController* c = GameController::instance.get();
   if (!c) return;
-  Analytics::AnalyticsService::LevelFinish("normal", 1, static_cast<int>(std::lround(c->gameTime)), "win", c->errorCount,
-                                Format("level_{0}", c->LevelIndex()), c->_levelIndex, c->startType, c->hintUsed);
+  c->ReportLevelFinish(1, static_cast<int>(std::lround(c->gameTime)), "win");
   StartRoutine(ShowCompleteWidget());
   ReloadLevelList(this);
 }
