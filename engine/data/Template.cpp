@@ -143,12 +143,9 @@ GameObject* BuildNode(const Json& node, Transform* parent, Scene& store, LoadCon
         return object;
       }
       Component* component = object->AddComponent(*type->type);
-      if (entry.contains("enabled")) {
-        LoadContext::Scope k(c, "enabled");
-        bool enabled = true;
-        if (!FieldCodec<bool>::Read(entry["enabled"], enabled, c)) return object;
-        if (auto* b = dynamic_cast<Behaviour*>(component)) b->SetEnabled(enabled);
-      }
+      bool enabled = true;
+      if (!ReadMember(entry, "enabled", enabled, c)) return object;
+      if (auto* b = dynamic_cast<Behaviour*>(component); b && !enabled) b->SetEnabled(false);
       if (entry.contains("fields")) {
         LoadContext::Scope k(c, "fields");
         if (!type->fields->ReadObject(type->self(component), entry["fields"], c, typeName)) return object;
