@@ -53,7 +53,9 @@ class PlatformPump : public EngineSystem {
 void AddSystems(World& world) {
   world.AddSystem(std::make_unique<InputSystem>());
   world.AddSystem(std::make_unique<PlatformPump>());
-  world.AddSystem(std::make_unique<PhysicsWorld2D>());
+  // The game lays its levels out on a camera-mode canvas 19.2 units high (the camera's
+  // orthographic size is 9.6), so a world unit is a metre for the physics.
+  world.AddSystem(std::make_unique<PhysicsWorld2D>(1.0f));
   auto* events = world.AddSystem(std::make_unique<EventSystem>());
   events->AddRaycaster(std::make_unique<GraphicRaycaster>());
   events->AddRaycaster(std::make_unique<Physics2DRaycaster>());

@@ -254,6 +254,27 @@ struct FieldCodec<std::vector<V>> {
   }
 };
 
+/// std::vector<bool> packs its elements, so it is read and written element by element.
+template <>
+struct FieldCodec<std::vector<bool>> : PlainCopy<std::vector<bool>> {
+  static bool Read(const Json& j, std::vector<bool>& v, LoadContext& c) {
+    if (!j.is_array()) return c.Fail("expected an array");
+    v.assign(j.size(), false);
+    for (size_t i = 0; i < j.size(); ++i) {
+      LoadContext::Scope scope(c, i);
+      bool b = false;
+      if (!FieldCodec<bool>::Read(j[i], b, c)) return false;
+      v[i] = b;
+    }
+    return true;
+  }
+  static Json Write(const std::vector<bool>& v, const WriteContext&) {
+    Json out = Json::array();
+    for (bool b : v) out.push_back(b);
+    return out;
+  }
+};
+
 // ---- references ----
 
 namespace detail {

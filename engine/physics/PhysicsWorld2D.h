@@ -2,9 +2,9 @@
 // The 2D physics of a World: a Box2D world stepped in the fixed steps, the bookkeeping between
 // components and bodies, and the contact messages.
 //
-// Scale: Box2D is tuned for objects of 0.1 to 10 metres, and our scenes are laid out at canvas
-// scale (1080 x 1920 units). The world therefore simulates in metres of `unitsPerMeter` world
-// units (100 by default: the canvas is 10.8 m wide); every value crossing this boundary is
+// Scale: Box2D is tuned for objects of 0.1 to 10 metres. The world simulates in metres of
+// `unitsPerMeter` world units (100 by default, for scenes laid out in pixels, 1080 x 1920; a scene
+// whose world unit is already about a metre passes 1); every value crossing this boundary is
 // converted, so game code only sees world units.
 //
 // One step (PhysicsStep): sync (fields, shapes, teleports of transforms moved by code), Box2D

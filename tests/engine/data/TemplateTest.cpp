@@ -64,6 +64,7 @@ class Holder : public Base {
   Ref<Base> anyBase;
   std::vector<Ref<Target>> targets;
   std::vector<Step> steps;
+  std::vector<bool> switches;
   CallList onDone;
   static void Describe(Fields<Holder> f) {
     Base::Describe(f);
@@ -71,7 +72,7 @@ class Holder : public Base {
     f("precise", &Holder::precise)("text", &Holder::text)("maybe", &Holder::maybe)("mood", &Holder::mood);
     f("size", &Holder::size)("offset", &Holder::offset)("turn", &Holder::turn)("tint", &Holder::tint);
     f("area", &Holder::area)("other", &Holder::other)("target", &Holder::target)("anyBase", &Holder::anyBase);
-    f("targets", &Holder::targets)("steps", &Holder::steps)("onDone", &Holder::onDone);
+    f("targets", &Holder::targets)("steps", &Holder::steps)("switches", &Holder::switches)("onDone", &Holder::onDone);
   }
 };
 
@@ -95,7 +96,7 @@ const char* kGood = R"({
       "tint": "#ff000080", "area": [0, 0, 10, 20],
       "other": {"ref": "A/B"}, "target": {"ref": "A", "component": "Target"}, "anyBase": {"ref": "."},
       "targets": [{"ref": "A"}, {"ref": "A/B"}],
-      "steps": [{"label": "one", "values": [1, 2], "marker": {"ref": "A"}}],
+      "steps": [{"label": "one", "values": [1, 2], "marker": {"ref": "A"}}], "switches": [false, true],
       "onDone": {"calls": [{"target": {"ref": "A", "component": "Target"}, "method": "Hit"},
                            {"target": {"ref": "A/B", "component": "Target"}, "method": "Say", "args": ["hi"]},
                            {"target": {"ref": "A/B"}, "method": "SetActive", "args": [false]}]}
@@ -155,6 +156,7 @@ TEST_F(TemplateTest, LoadsEveryValueKindAndWiresReferencesIntoTheClone) {
   ASSERT_EQ(h->steps.size(), 1u);
   EXPECT_EQ(h->steps[0].values, (std::vector<int>{1, 2}));
   EXPECT_EQ(h->steps[0].marker.get(), a);
+  EXPECT_EQ(h->switches, (std::vector<bool>{false, true}));
 
   EXPECT_TRUE(a->GetComponent<Target>()->awoke);
   EXPECT_FALSE(b->GetComponent<Target>()->enabled());
