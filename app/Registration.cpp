@@ -1,5 +1,6 @@
 #include "app/Registration.h"
 
+#include "components/LevelComponents.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/data/ComponentRegistry.h"
@@ -19,4 +20,5 @@ void RegisterAllComponents() {
   RegisterAudioComponents(registry);
   RegisterMonetizationComponents(registry);
   RegisterGameComponents(registry);
+  RegisterLevelComponents(registry);
 }

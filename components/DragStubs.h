@@ -1,27 +1,15 @@
 #pragma once
-// The drag, turn, pinch, swipe and hold mechanics, as far as a tap on the same object needs
-// them: a tap works in drag mode when one of these is on its object, and hands a drag its
-// presses and releases. Their behaviour comes with those mechanics.
+// The turn, pinch, swipe and hold mechanics, as far as a tap and the receivers need them: a tap
+// works in drag mode when one of these is on its object. Their behaviour comes with those
+// mechanics.
 
-#include "engine/input/EventSystem.h"
+#include "components/TapAndMove.h"
 #include "game/BaseTrigger.h"
 
-class TapAndMove : public BaseTrigger,
-                   public IPointerDownHandler,
-                   public IPointerUpHandler,
-                   public IPointerExitHandler {
+class TapAndRotate : public BaseTrigger {
  public:
-  bool returnToStartAfterUntup = false;  // after release the object glides back to its start
-  bool isReturning = false;              // the glide back is under way
-  void OnPointerDown(PointerEventData& eventData) override {}
-  void OnPointerUp(PointerEventData& eventData) override {}
-  void OnPointerExit(PointerEventData& eventData) override {}
-  static void Describe(Fields<TapAndMove> f) {
-    BaseTrigger::Describe(f);
-    f("returnToStartAfterUntup", &TapAndMove::returnToStartAfterUntup);
-  }
+  bool isTracking = false;  // a finger turns the object
 };
-class TapAndRotate : public BaseTrigger {};
 class Scaler : public BaseTrigger {};
 class SwipeTrigger : public BaseTrigger {};
 class SwipeProgressTrigger : public BaseTrigger {};

@@ -1,11 +1,8 @@
 #include "engine/core/Core.h"
 #include "game/GameComponents.h"
 
-#include "components/DragStubs.h"
-#include "components/SensorTriggers.h"
-#include "components/StandartControls.h"
-#include "components/Tap.h"
 #include "engine/data/ComponentRegistry.h"
+#include "game/BaseTrigger.h"
 #include "foundation/LocalizedItem.h"
 #include "foundation/PermissionManager.h"
 #include "game/BaseLevel.h"
@@ -27,12 +24,6 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Add<PermissionManager>("PermissionManager");
   registry.Add<LocalizedItem>("LocalizedItem");
   registry.Add<LegacyLocalizedItem>("LegacyLocalizedItem");
-  registry.Add<Tap>("Tap");
-  registry.Add<TapAndMove>("TapAndMove");
-  registry.Add<GyroTrigger>("GyroTrigger");
-  registry.Add<AxelerometrShake>("AxelerometrShake");
-  registry.Add<AxelerometrMove>("AxelerometrMove");
-  registry.Add<StandartControls>("StandartControls");
   registry.Add<WindowManager>("WindowManager");
   registry.Add<GameWindow>("GameWindow");
   registry.Add<SettingsWindow>("SettingsWindow");
