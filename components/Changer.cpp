@@ -54,11 +54,10 @@ void Changer::Check() {
 Routine Changer::ChangeSequence(Ref<Changer> changer) {
   Changer* c = changer.get();
   if (!c) co_return;
-  const bool topPanel = c->disableTopPanelOnComplete;
   auto setTopPanel = [](bool active) {
     if (GameController* controller = GameController::instance.get()) controller->SetTopPanelActive(active);
   };
-  if (topPanel) setTopPanel(false);
+  if (c->disableTopPanelOnComplete) setTopPanel(false);
   if (c->delay > 0) {
     co_await Seconds{c->delay};
     if (!(c = changer.get())) co_return;
@@ -81,10 +80,11 @@ Routine Changer::ChangeSequence(Ref<Changer> changer) {
     co_await Seconds{c->completeDelay};
     if (!(c = changer.get())) co_return;
   }
-  if (!(c->resetOnDisable && !c->gameObject()->activeSelf())) c->SetComplete();
+  // A changer that hid itself was reset by its own disable and stays so.
+  if (!(c->resetOnDisable && !c->gameObject()->activeInHierarchy())) c->SetComplete();
   co_await Seconds{1.0f};
   if (!(c = changer.get())) co_return;
-  if (topPanel) setTopPanel(true);
+  if (c->disableTopPanelOnComplete) setTopPanel(true);
 }
 
 void Changer::OnReset() {
