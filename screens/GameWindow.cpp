@@ -197,13 +197,20 @@ void GameWindow::OnLevelComplete() {
 }
 
 namespace {
-// Days from `then` to today by day of the year, in 0..364 (leap days are not corrected).
-int DayOfYearDistance(const DateTime& then) {
-  int d = DateTime::Now().DayOfYear() - then.DayOfYear();
+// Days from `then` to `today` by day of the year, in 0..364 (leap days are not corrected).
+int DayOfYearDistance(const DateTime& then, const DateTime& today) {
+  int d = today.DayOfYear() - then.DayOfYear();
   while (d < 0) d += 365;
   return d;
 }
 }  // namespace
+
+bool GameWindow::IsRateUsOfferDue(int completedLevels, bool rated, const DateTime& lastOffer, const DateTime& created,
+                                  const DateTime& today) {
+  if (completedLevels < 1 || completedLevels % 5 != 0 || rated) return false;
+  if (lastOffer == DateTime::MinValue()) return true;
+  return DayOfYearDistance(lastOffer, today) >= 1 && DayOfYearDistance(created, today) <= 1;
+}
 
 Routine GameWindow::ShowCompleteWidget() {
   GameObject* next = buttonNextLevel.get();
@@ -231,10 +238,8 @@ Routine GameWindow::ShowCompleteWidget() {
 
   if (UserDBManager::user && UserDBManager::userCompleteLevel) {
     UserRecord& user = UserDBManager::user->Current();
-    int completed = UserDBManager::userCompleteLevel->Count();
-    bool neverOffered = user.showRateUsDateTime == DateTime::MinValue();
-    bool dueAgain = DayOfYearDistance(user.showRateUsDateTime) >= 1 && DayOfYearDistance(user.tableCreateTime) <= 1;
-    if (completed >= 1 && completed % 5 == 0 && !user.isRateGame && (dueAgain || neverOffered)) {
+    if (IsRateUsOfferDue(UserDBManager::userCompleteLevel->Count(), user.isRateGame, user.showRateUsDateTime,
+                         user.tableCreateTime, DateTime::Now())) {
       ShowRateUsWidget();
       while (GameObject* dialog = rateUsWidget.get()) {
         if (!dialog->activeSelf()) break;

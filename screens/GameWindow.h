@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
+#include "foundation/DateTime.h"
 #include "screens/BaseWindow.h"
 
 class CanvasGroup;
@@ -90,6 +91,11 @@ class GameWindow : public BaseWindow {
   void OnButtonNextLevelClicked();
   void ShowRateUsWidget();
   void HideRateUsWidget();
+  /// The offer rule: every fifth completed level while the player has not rated, the first time
+  /// at once, later on another day than the last offer and only for a profile made today or the
+  /// day before (days counted by day of the year, modulo 365).
+  static bool IsRateUsOfferDue(int completedLevels, bool rated, const DateTime& lastOffer, const DateTime& created,
+                               const DateTime& today);
 
   // Error marks: one frame after each error, a sound, a vibration pulse and the next mark of the
   // ring of 20, at the last touch unless the level asked for marks in place or a control of the
