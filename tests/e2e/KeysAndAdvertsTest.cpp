@@ -48,7 +48,8 @@ class KeysAndAdvertsRun : public testing::Test {
     sqlite3_close(db);
     return value;
   }
-  /// The app-analytics events as "event level_name level_number result", keys left out when absent.
+  /// The app-analytics events as "event level_name level_number placement result mistakes= hint=",
+  /// each part only when the event has it.
   std::vector<std::string> Events() const {
     std::vector<std::string> out;
     std::ifstream in(data() / "analytics" / "YandexMetricaProvider.jsonl");
@@ -62,6 +63,7 @@ class KeysAndAdvertsRun : public testing::Test {
       if (p.contains("placement")) e += " " + p["placement"].get<std::string>();
       if (p.contains("result")) e += " " + p["result"].get<std::string>();
       if (p.contains("mistakes")) e += " mistakes=" + std::to_string(p["mistakes"].get<int>());
+      if (p.contains("hint")) e += " hint=" + std::to_string(p["hint"].get<int>());
       out.push_back(e);
     }
     return out;
@@ -100,8 +102,8 @@ TEST_F(KeysAndAdvertsRun, AWinShowsTheCompletePanelThenTheNextLevel) {
 
   EXPECT_EQ(Stored("UserCompleteLevel", 1, "error"), "");
   EXPECT_EQ(Stored("User", 1, "lastLoadedLevel"), "2");
-  const std::vector<std::string> expected{"level_start level_1 1", "level_finish level_1 1 win mistakes=1",
-                                          "level_start level_1 2", "level_finish level_1 2 leave mistakes=0"};
+  const std::vector<std::string> expected{"level_start level_1 1", "level_finish level_1 1 win mistakes=1 hint=0",
+                                          "level_start level_1 2", "level_finish level_1 2 leave mistakes=0 hint=0"};
   EXPECT_EQ(Events(), expected);
 }
 
@@ -128,9 +130,9 @@ TEST_F(KeysAndAdvertsRun, AHintBoughtWithAKeyThenASkipAfterARewardedVideo) {
                                           "video_ads_started skip_level start",
                                           "video_ads_watch skip_level watched",
                                           "level_skip level_1",
-                                          "level_finish level_1 1 skip mistakes=0",
+                                          "level_finish level_1 1 skip mistakes=0 hint=1",
                                           "level_start level_1 2",
                                           "video_ads_watch skip_level canceled",
-                                          "level_finish level_1 2 leave mistakes=0"};
+                                          "level_finish level_1 2 leave mistakes=0 hint=0"};
   EXPECT_EQ(Events(), expected);
 }
