@@ -89,15 +89,17 @@ TEST_F(KeysAndAdvertsRun, AWinShowsTheCompletePanelThenTheNextLevel) {
 {"frame": 320, "touch": "down", "id": 0, "x": 0.5, "y": 0.3958}
 {"frame": 322, "touch": "up", "id": 0}
 )",
-                360, {"--screenshot", "60:" + before, "--screenshot", "250:" + panel, "--screenshot", "300:" + next}),
+                360, {"--screenshot", "60:" + before, "--screenshot", "200:" + panel, "--screenshot", "300:" + next}),
             0);
   auto a = Texture2D::Load(before), b = Texture2D::Load(panel), c = Texture2D::Load(next);
   ASSERT_TRUE(a && b && c);
-  // Screen pixels from the bottom left: the background, then the complete panel over it; the
-  // next-level button shows 3.5 s after the win.
+  // Screen pixels from the bottom left: the background, then the complete panel over it (2 s
+  // after the win; the win particles have gone by the last shot); the next-level button shows
+  // 3.5 s after the win.
   EXPECT_TRUE(Near(a->GetPixel(100, 400), 142, 202, 230));
-  EXPECT_TRUE(Near(b->GetPixel(100, 400), 34, 88, 107));
+  EXPECT_TRUE(Near(b->GetPixel(100, 400), 34, 88, 107)) << "the complete panel";
   EXPECT_FALSE(Near(b->GetPixel(400, 760), 6, 214, 160, 40)) << "no next-level button yet";
+  EXPECT_TRUE(Near(c->GetPixel(100, 400), 34, 88, 107)) << "the complete panel";
   EXPECT_TRUE(Near(c->GetPixel(400, 760), 6, 214, 160, 40)) << "the next-level button";
 
   EXPECT_EQ(Stored("UserCompleteLevel", 1, "error"), "");
