@@ -9,9 +9,15 @@
 #include "game/GameController.h"
 #include "game/GameLoader.h"
 #include "screens/CollectionScroller.h"
+#include "screens/ErrorWidget.h"
 #include "screens/GameWindow.h"
+#include "screens/GameWindowAnimation.h"
+#include "screens/HintWidget.h"
+#include "screens/NeedMoreKeysWidget.h"
 #include "screens/PreCompleteWidget.h"
+#include "screens/RateUsWidget.h"
 #include "screens/SettingsWindow.h"
+#include "screens/SkipLevelWidget.h"
 #include "screens/Widgets.h"
 #include "screens/WindowManager.h"
 
@@ -34,4 +40,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Add<HintWidget>("HintWidget");
   registry.Add<NeedMoreKeysWidget>("NeedMoreKeysWidget");
   registry.Add<DailyRewardWidget>("DailyRewardWidget");
+  registry.Add<GameWindowAnimation>("GameWindowAnimation");
+  registry.Add<RateUsWidget>("RateUsWidget");
+  registry.Add<Star>("Star");
 }

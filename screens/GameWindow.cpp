@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "components/StandartControls.h"
+#include "components/VibrationPulse.h"
+#include "engine/data/Template.h"
+#include "engine/render/Camera.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextLabel.h"
@@ -14,12 +17,19 @@
 #include "foundation/LocaleService.h"
 #include "foundation/URandom.h"
 #include "game/BaseLevel.h"
+#include "game/BaseTrigger.h"
 #include "game/GameController.h"
+#include "monetization/AdsManager.h"
 #include "monetization/AnalyticsService.h"
 #include "screens/CollectionScroller.h"
+#include "screens/ErrorWidget.h"
+#include "screens/HintWidget.h"
+#include "screens/NeedMoreKeysWidget.h"
 #include "screens/PreCompleteWidget.h"
-#include "screens/Widgets.h"
+#include "screens/ScreenSounds.h"
 #include "screens/SettingsWindow.h"
+#include "screens/SkipLevelWidget.h"
+#include "screens/Widgets.h"
 #include "screens/WindowManager.h"
 #include "storage/UserDBManager.h"
 
@@ -28,10 +38,6 @@ using Core::Services::LocaleService;
 namespace {
 void ReloadLevelList(GameWindow* window) {
   if (auto* scroller = window->GetComponentInChildren<CollectionScroller>(true)) scroller->LoadData();
-}
-
-void PlayTap() {
-  if (AudioSettings* audio = AudioSettings::Instance()) audio->PlaySound(SoundTypes::TapButton);
 }
 }  // namespace
 
@@ -59,6 +65,7 @@ Routine GameWindow::StartUp() {
   if (GameController* c = GameController::instance.get()) c->LoadCurrentLevel();
   ReloadLevelList(this);
   OnChangeKeyCount();
+  CreateErrorMarks();
 }
 
 void GameWindow::Update() { lastTouchPosition = Input::mousePosition(); }
@@ -94,6 +101,10 @@ void GameWindow::ClearLevel() {
 }
 
 void GameWindow::OnLevelBeginLoad() {
+  // A level picked from the list during the level end: the old sequence must neither advance
+  // the position nor show the complete panel over the new level.
+  StopRoutine(_completeRoutine);
+  _completeRoutine = {};
   ClearLevel();
   if (auto* w = preCompleteWidget.get()) w->gameObject()->SetActive(false);
   for (GameObject* o : {completeWidget.get(), levelListWidget.get()})
@@ -181,22 +192,25 @@ void GameWindow::OnLevelComplete() {
   GameController* c = GameController::instance.get();
   if (!c) return;
   c->ReportLevelFinish(1, static_cast<int>(std::lround(c->gameTime)), "win");
-  StartRoutine(ShowCompleteWidget());
+  _completeRoutine = StartRoutine(ShowCompleteWidget());
   ReloadLevelList(this);
 }
 
 namespace {
-// Days from `then` to today by day of the year, in 0..364 (leap days are not corrected).
-int DayOfYearDistance(const DateTime& then) {
-  int d = DateTime::Now().DayOfYear() - then.DayOfYear();
+// Days from `then` to `today` by day of the year, in 0..364 (leap days are not corrected).
+int DayOfYearDistance(const DateTime& then, const DateTime& today) {
+  int d = today.DayOfYear() - then.DayOfYear();
   while (d < 0) d += 365;
   return d;
 }
-
-void PlaySound(SoundTypes sound) {
-  if (AudioSettings* audio = AudioSettings::Instance()) audio->PlaySound(sound);
-}
 }  // namespace
+
+bool GameWindow::IsRateUsOfferDue(int completedLevels, bool rated, const DateTime& lastOffer, const DateTime& created,
+                                  const DateTime& today) {
+  if (completedLevels < 1 || completedLevels % 5 != 0 || rated) return false;
+  if (lastOffer == DateTime::MinValue()) return true;
+  return DayOfYearDistance(lastOffer, today) >= 1 && DayOfYearDistance(created, today) <= 1;
+}
 
 Routine GameWindow::ShowCompleteWidget() {
   GameObject* next = buttonNextLevel.get();
@@ -210,11 +224,11 @@ Routine GameWindow::ShowCompleteWidget() {
   }
   co_await Seconds{delayToPreComplete};
 
-  PlaySound(SoundTypes::PreComplete);
+  PlayScreenSound(SoundTypes::PreComplete);
   if (PreCompleteWidget* flash = preCompleteWidget.get()) flash->Init();
   co_await Seconds{delayToComplete};
 
-  PlaySound(SoundTypes::Victory);
+  PlayScreenSound(SoundTypes::Victory);
   if (GameObject* panel = completeWidget.get()) panel->SetActive(true);
   if (GameController* c = GameController::instance.get()) c->NextLevel();
   if (ParticleSystem* particles = winnerParticleSystem.get()) {
@@ -224,10 +238,8 @@ Routine GameWindow::ShowCompleteWidget() {
 
   if (UserDBManager::user && UserDBManager::userCompleteLevel) {
     UserRecord& user = UserDBManager::user->Current();
-    int completed = UserDBManager::userCompleteLevel->Count();
-    bool neverOffered = user.showRateUsDateTime == DateTime::MinValue();
-    bool dueAgain = DayOfYearDistance(user.showRateUsDateTime) >= 1 && DayOfYearDistance(user.tableCreateTime) <= 1;
-    if (completed >= 1 && completed % 5 == 0 && !user.isRateGame && (dueAgain || neverOffered)) {
+    if (IsRateUsOfferDue(UserDBManager::userCompleteLevel->Count(), user.isRateGame, user.showRateUsDateTime,
+                         user.tableCreateTime, DateTime::Now())) {
       ShowRateUsWidget();
       while (GameObject* dialog = rateUsWidget.get()) {
         if (!dialog->activeSelf()) break;
@@ -258,14 +270,215 @@ void GameWindow::HideRateUsWidget() {
   if (GameObject* dialog = rateUsWidget.get()) dialog->SetActive(false);
 }
 
-// ---- keys and errors ----
+// ---- error marks ----
 
-void GameWindow::OnChangeKeyCount() {
-  if (TextLabel* label = keyCountText.get(); label && UserDBManager::user)
-    label->SetText(std::to_string(UserDBManager::user->Current().keyCount.GetValue()));
+void GameWindow::CreateErrorMarks() {
+  _errorWidgetBuffer.assign(kErrorMarkCount, nullptr);
+  ErrorWidget* original = errorWidget.get();
+  if (!original) return;
+  for (auto& slot : _errorWidgetBuffer) {
+    ErrorWidget* mark = Instantiate(original, errorContainer.get());
+    mark->gameObject()->SetActive(false);
+    slot = mark;
+  }
 }
 
-void GameWindow::ShowError() {}
+void GameWindow::ShowError() { StartRoutine(ShowErrorWithDelay()); }
+
+Routine GameWindow::ShowErrorWithDelay() {
+  co_await NextFrame{};
+  PlayScreenSound(SoundTypes::ErrorElement);
+  VibrationPulse();
+  _errorWigetIndex = (_errorWigetIndex + 1) % kErrorMarkCount;
+  ErrorWidget* mark = static_cast<size_t>(_errorWigetIndex) < _errorWidgetBuffer.size()
+                          ? _errorWidgetBuffer[static_cast<size_t>(_errorWigetIndex)].get()
+                          : nullptr;
+  auto shown = [](const auto& control) { return control && control->gameObject()->activeSelf(); };
+  const StandartControls* controls = standartControls.get();
+  const bool controlShown = controls && (shown(controls->answerGrid) || shown(controls->counter) ||
+                                         shown(controls->inputAnswerField) || shown(controls->startButton) ||
+                                         shown(controls->leftRightJoystick) || shown(controls->crossJoystick));
+  if (mark && !showErrorOnScreenCenter && !controlShown)
+    if (Camera* camera = Camera::main()) {
+      Vector3 at = camera->ScreenToWorldPoint(lastTouchPosition);
+      at.z = 0;
+      mark->transform()->SetPosition(at);
+    }
+  showErrorOnScreenCenter = false;
+  if (mark) mark->Init();
+}
+
+// ---- keys, hints and skips ----
+
+namespace {
+int HelpOf(int levelNumber) {
+  return UserDBManager::userHelpLevel ? UserDBManager::userHelpLevel->GetHelp(levelNumber) : 0;
+}
+
+int Keys() { return UserDBManager::user ? UserDBManager::user->Current().keyCount.GetValue() : 0; }
+
+BaseLevel* CurrentLevel() {
+  GameController* c = GameController::instance.get();
+  return c ? c->currentLevel.get() : nullptr;
+}
+
+bool LevelComplete() {
+  BaseLevel* level = CurrentLevel();
+  return level && level->complete;
+}
+
+bool VideoReady() {
+  AdsManager* ads = AdsManager::Instance.get();
+  return ads && ads->IsRewardVideoReady();
+}
+
+bool ShowVideo(const std::string& placement, std::function<void()> onReward) {
+  AdsManager* ads = AdsManager::Instance.get();
+  return ads && ads->ShowVideo(true, placement, std::move(onReward));
+}
+
+int Setting(int GameSettings::*field, int fallback) {
+  GameSettings* settings = GameSettings::Instance();
+  return settings ? settings->*field : fallback;
+}
+
+// The text of `id` when the current language has it, else empty.
+std::string OptionalText(const std::string& id) {
+  LocaleService& locale = LocaleService::Instance();
+  return locale.IsContainsLocale(id) ? locale.GetString(id) : std::string();
+}
+}  // namespace
+
+std::function<void()> GameWindow::Callback(void (GameWindow::*method)()) {
+  return [window = Ref<GameWindow>(this), method] {
+    if (GameWindow* w = window.get()) (w->*method)();
+  };
+}
+
+void GameWindow::OnChangeKeyCount() {
+  if (!UserDBManager::user) return;
+  const int keys = Keys();
+  TextLabel* label = keyCountText.get();
+  GameObject* icon = iconWatchedAd.get();
+  if (keys > 0) {
+    if (label) {
+      label->SetText(std::to_string(keys));
+      label->gameObject()->SetActive(true);
+    }
+    if (icon) icon->SetActive(false);
+  } else {
+    GameController* c = GameController::instance.get();
+    if (icon) icon->SetActive(HelpOf(c ? c->LevelIndex() : 0) == 0);
+    if (label) label->gameObject()->SetActive(false);
+  }
+}
+
+void GameWindow::OnShowHintButtonClicked() {
+  GameController* c = GameController::instance.get();
+  BaseLevel* level = CurrentLevel();
+  if (!c || !level || level->complete || !level->finalTrigger) return;
+  PlayTap();
+  const int n = c->LevelIndex();
+  std::string hint = OptionalText(Format("level_hint_{0}_{1}", n, "android"));
+  std::string hint2 = OptionalText(Format("level_hint_{0}_second_{1}", n, "android"));
+  // Neither form of the first text: an empty text, never the localisation's error text.
+  if (hint.empty()) hint = OptionalText(Format("level_hint_{0}", n));
+  if (hint2.empty()) hint2 = OptionalText(Format("level_hint_{0}_second", n));
+
+  const int cost = Setting(&GameSettings::hintCostInKeys, 1);
+  if (HelpOf(n) == 0 && Keys() < cost) {
+    ShowHintVideoAd();
+    return;
+  }
+  HintWidget* popup = level->hintSprite ? bigPicHintWidget.get() : hintWidget.get();
+  if (popup) popup->Show(cost, hint, hint2, level->hintSprite, level->secondHintSprite);
+  if (GameObject* skip = buttonSkip.get()) skip->SetActive(HelpOf(n) > 0);
+}
+
+void GameWindow::ShowHintVideoAd() {
+  if (!VideoReady()) {
+    ShowAdNotReadyWidget();
+    return;
+  }
+  ShowVideo("add_key_hint", Callback(&GameWindow::OnVideoRewardedAndShowHint));
+}
+
+void GameWindow::OnVideoRewardedAndShowHint() {
+  if (UserDBManager::user) UserDBManager::user->AddKey(Setting(&GameSettings::addKeyForReward, 1));
+  OnShowHintButtonClicked();
+  GameController* c = GameController::instance.get();
+  if (GameObject* skip = buttonSkip.get(); skip && c) skip->SetActive(HelpOf(c->LevelIndex()) > 0);
+}
+
+void GameWindow::OnShowAdButtonClicked() {
+  if (LevelComplete()) return;
+  PlayTap();
+  if (NeedMoreKeysWidget* popup = getMoreKeysWidget.get()) popup->Show(Callback(&GameWindow::ShowHintVideoAd));
+}
+
+void GameWindow::OnButtonShowRewardVideoForKeys() {
+  PlayTap();
+  if (ShowVideo("add_key_after_level", Callback(&GameWindow::OnVideoRewarded)))
+    if (GameObject* button = buttonWatchAd.get()) button->SetActive(false);
+}
+
+void GameWindow::OnVideoRewarded() { AddKey(Setting(&GameSettings::addKeyForReward, 1)); }
+
+void GameWindow::AddKey(int count) {
+  if (UserDBManager::user) UserDBManager::user->AddKey(count);
+}
+
+void GameWindow::AddKeyAndShowHint(int count) {
+  AddKey(count);
+  OnShowHintButtonClicked();
+}
+
+void GameWindow::OnButtonSkipClicked() {
+  if (LevelComplete()) return;
+  PlayTap();
+  if (!VideoReady()) {
+    ShowAdNotReadyWidget();
+    return;
+  }
+  ShowVideo("skip_level", Callback(&GameWindow::OnSkipLevelAfterAd));
+}
+
+void GameWindow::OnSkipLevelAfterAd() {
+  GameController* c = GameController::instance.get();
+  if (!c) return;
+  if (UserDBManager::user) {
+    UserRecord& user = UserDBManager::user->Current();
+    if (user.levelCompleteCount.GetValue() < c->_levelIndex) {
+      user.levelCompleteCount.SetValue(user.levelCompleteCount.GetValue() + 1);
+      user.Save();
+      Analytics::AnalyticsService::LevelCompleteCount(user.levelCompleteCount.GetValue());
+    }
+  }
+  ReloadLevelList(this);
+  Analytics::AnalyticsService::LevelSkip("normal", c->LevelName());
+  c->ReportLevelFinish(0, 0, "skip");
+  c->NextLevel();
+  c->LoadCurrentLevel();
+}
+
+void GameWindow::OnConfirmSkipLevel() {
+  if (!UserDBManager::user) return;
+  if (!UserDBManager::user->RemoveKey(Setting(&GameSettings::skipCostInKeys, 2))) {
+    if (NeedMoreKeysWidget* popup = needMoreKeysWidget.get()) popup->Show(Callback(&GameWindow::ShowLevelSkipVideoAd));
+    return;
+  }
+  OnSkipLevelAfterAd();
+}
+
+void GameWindow::ShowLevelSkipVideoAd() { ShowVideo("add_key_level_skip", Callback(&GameWindow::OnVideoRewarded)); }
+
+void GameWindow::ShowAdNotReadyWidget() {
+  if (GameObject* popup = adNotReadyWidget.get()) popup->SetActive(true);
+}
+
+void GameWindow::CloseAdNotReadyWidget() {
+  if (GameObject* popup = adNotReadyWidget.get()) popup->SetActive(false);
+}
 
 void GameWindow::Describe(Fields<GameWindow> f) {
   BaseWindow::Describe(f);
@@ -292,4 +505,14 @@ void GameWindow::Describe(Fields<GameWindow> f) {
   f.method("OnButtonSettings", &GameWindow::OnButtonSettings);
   f.method("OnButtonNextLevelClicked", &GameWindow::OnButtonNextLevelClicked);
   f.method("HideRateUsWidget", &GameWindow::HideRateUsWidget);
+  f.method("OnShowHintButtonClicked", &GameWindow::OnShowHintButtonClicked);
+  f.method("OnShowAdButtonClicked", &GameWindow::OnShowAdButtonClicked);
+  f.method("OnButtonShowRewardVideoForKeys", &GameWindow::OnButtonShowRewardVideoForKeys);
+  f.method("AddKey", &GameWindow::AddKey);
+  f.method("AddKeyAndShowHint", &GameWindow::AddKeyAndShowHint);
+  f.method("OnButtonSkipClicked", &GameWindow::OnButtonSkipClicked);
+  f.method("OnConfirmSkipLevel", &GameWindow::OnConfirmSkipLevel);
+  f.method("ShowLevelSkipVideoAd", &GameWindow::ShowLevelSkipVideoAd);
+  f.method("ShowAdNotReadyWidget", &GameWindow::ShowAdNotReadyWidget);
+  f.method("CloseAdNotReadyWidget", &GameWindow::CloseAdNotReadyWidget);
 }

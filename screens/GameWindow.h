@@ -5,9 +5,11 @@
 // level, clears the old level's parts when a level begins to load, prepares the top panel when
 // one has loaded, fades the white shroud that hides the first load, and runs the level end.
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Routine.h"
+#include "foundation/DateTime.h"
 #include "screens/BaseWindow.h"
 
 class CanvasGroup;
@@ -83,15 +85,42 @@ class GameWindow : public BaseWindow {
   void OnButtonSettings();
   bool AnyWidgetActive() const;
 
-  // The level end.
+  // The level end: reported, then a timed sequence on this screen (flash, complete panel, next
+  // position, the rate-us offer, the next-level button). A level that begins to load stops it.
   void OnLevelComplete();
   void OnButtonNextLevelClicked();
   void ShowRateUsWidget();
   void HideRateUsWidget();
+  /// The offer rule: every fifth completed level while the player has not rated, the first time
+  /// at once, later on another day than the last offer and only for a profile made today or the
+  /// day before (days counted by day of the year, modulo 365).
+  static bool IsRateUsOfferDue(int completedLevels, bool rated, const DateTime& lastOffer, const DateTime& created,
+                               const DateTime& today);
 
-  // Keys, errors: filled in with the hint, skip and error-mark flows.
-  void OnChangeKeyCount();
+  // Error marks: one frame after each error, a sound, a vibration pulse and the next mark of the
+  // ring of 20, at the last touch unless the level asked for marks in place or a control of the
+  // panel is showing.
+  static constexpr int kErrorMarkCount = 20;
   void ShowError();
+
+  // Keys, hints, skips. Reward callbacks may arrive many frames after the request; they act on
+  // the level that is current then, and on nothing once this screen is gone.
+  void OnChangeKeyCount();
+  void OnShowHintButtonClicked();
+  void ShowHintVideoAd();
+  void OnVideoRewardedAndShowHint();
+  void OnShowAdButtonClicked();
+  void OnButtonShowRewardVideoForKeys();
+  void OnVideoRewarded();
+  void AddKey(int count);
+  void AddKeyAndShowHint(int count);
+  void OnButtonSkipClicked();
+  /// The skip itself: progress, level list, reports, then the next position is loaded.
+  void OnSkipLevelAfterAd();
+  void OnConfirmSkipLevel();
+  void ShowLevelSkipVideoAd();
+  void ShowAdNotReadyWidget();
+  void CloseAdNotReadyWidget();
 
   static void Describe(Fields<GameWindow> f);
 
@@ -99,4 +128,10 @@ class GameWindow : public BaseWindow {
   Routine StartUp();
   Routine HideWhiteShroud();
   Routine ShowCompleteWidget();
+  Routine ShowErrorWithDelay();
+  void CreateErrorMarks();
+  /// `method` of this screen as a reward callback that does nothing once the screen is gone.
+  std::function<void()> Callback(void (GameWindow::*method)());
+
+  RoutineHandle _completeRoutine;
 };

@@ -21,6 +21,7 @@ Routine Grow(Ref<PreCompleteWidget> widget, Ref<CanvasGroup> group, float showTi
 
 void PreCompleteWidget::Init() {
   gameObject()->SetActive(true);
+  if (Animation* clipPlayer = animation.get(); clipPlayer && clipPlayer->clip) clipPlayer->Play();
   VibrationPulse();
   if (playProgramAnimation && WindowManager::instance)
     WindowManager::instance->StartRoutine(Grow(this, canvasGroup, showTime));
