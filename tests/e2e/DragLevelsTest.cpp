@@ -65,10 +65,11 @@ TEST_P(DragLevelsTest, TheScriptedSolutionWinsTheLevel) {
   nlohmann::json settings = nlohmann::json::parse(std::ifstream(QUIRK_ASSETS_DIR "/Settings/GameSettings.json"));
   settings["levelOrders"] = {c.level};
   std::ofstream(assets / "Settings" / "GameSettings.json") << settings.dump(1);
+  // Past the end of the one-level play order the next-level button brings the fallback level.
   std::ofstream(data.path() / "input.jsonl") << R"({"frame": 1, "clock": "2026-12-26T10:00:00"})"
                                              << "\n"
-                                             << c.solution;
-  ASSERT_EQ(RunGame({"--headless", "--frames", "420", "--seed", "1", "--assets", assets.string(), "--data-dir",
+                                             << c.solution << Script().Tap(560, 0, -200).Tap(600, 0, -200).lines.str();
+  ASSERT_EQ(RunGame({"--headless", "--frames", "640", "--seed", "1", "--assets", assets.string(), "--data-dir",
                      data.path().string(), "--input", (data.path() / "input.jsonl").string(), "--log",
                      (data.path() / "log.txt").string()}),
             0);
@@ -77,7 +78,10 @@ TEST_P(DragLevelsTest, TheScriptedSolutionWinsTheLevel) {
   const std::string log((std::istreambuf_iterator<char>(logFile)), {});
   const std::string name = "Level" + std::string(4 - std::to_string(c.level).size(), '0') + std::to_string(c.level);
   EXPECT_NE(log.find("Load level " + name), std::string::npos);
-  EXPECT_NE(log.find("Level Complete"), std::string::npos) << log;
+  const size_t win = log.find("Level Complete"), fallback = log.find("Level 2 not found");
+  EXPECT_NE(win, std::string::npos) << log;
+  EXPECT_NE(fallback, std::string::npos);
+  EXPECT_LT(win, fallback);
 
   const std::string sql =
       "SELECT COUNT(*) FROM UserCompleteLevel WHERE field = 'time' AND id = " + std::to_string(c.level);
