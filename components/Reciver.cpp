@@ -16,9 +16,14 @@ void Reciver::Start() {
   GameObject* t = target.get();
   if (!t) return;
   _tapAndMove = t->GetComponent<TapAndMove>();
-  _startPosition = t->transform()->position();
-  _startRotation = t->transform()->localEulerAngles();
-  _startScale = t->transform()->localScale();
+  RecordStartData();
+}
+
+void Reciver::RecordStartData() {
+  const Transform* t = target->transform();
+  _startPosition = t->position();
+  _startRotation = t->localEulerAngles();
+  _startScale = t->localScale();
 }
 
 bool Reciver::CheckTargetInRange() {
@@ -192,12 +197,7 @@ void Reciver::SetComplete() {
 void Reciver::Reset() {
   _movementIterator = 0;
   _isMagneting = false;
-  if (resetStartDataOnReset)
-    if (GameObject* t = target.get()) {
-      _startPosition = t->transform()->position();
-      _startRotation = t->transform()->localEulerAngles();
-      _startScale = t->transform()->localScale();
-    }
+  if (resetStartDataOnReset && target) RecordStartData();
   BaseTrigger::Reset();
 }
 

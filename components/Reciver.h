@@ -83,6 +83,8 @@ class Reciver : public BaseTrigger {
 
  private:
   void Receive();
+  /// The target's world position, local angles and local scale become the start data.
+  void RecordStartData();
 };
 
 class TapAndMoveReciver : public Reciver {

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "tests/support/GameOutput.h"
-#include "tests/support/RunGame.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/HeadlessGame.h"
 
 namespace {
 // Scripted input in the level's canvas units: (0, 0) is the centre of the 1080 x 1920 screen.
@@ -59,23 +57,14 @@ class DragLevelsTest : public testing::TestWithParam<LevelCase> {};
 // Each level alone in the play order, solved by its scripted drags.
 TEST_P(DragLevelsTest, TheScriptedSolutionWinsTheLevel) {
   const LevelCase& c = GetParam();
-  TempFolder data;
-  const auto assets = data.path() / "assets";
-  std::filesystem::create_directories(assets / "Settings");
-  nlohmann::json settings = nlohmann::json::parse(std::ifstream(QUIRK_ASSETS_DIR "/Settings/GameSettings.json"));
-  settings["levelOrders"] = {c.level};
-  std::ofstream(assets / "Settings" / "GameSettings.json") << settings.dump(1);
+  HeadlessGame game({c.level});
   // Past the end of the one-level play order the next-level button brings the fallback level.
-  std::ofstream(data.path() / "input.jsonl") << R"({"frame": 1, "clock": "2026-12-26T10:00:00"})"
-                                             << "\n"
-                                             << c.solution << Script().Tap(560, 0, -200).Tap(600, 0, -200).lines.str();
-  ASSERT_EQ(RunGame({"--headless", "--frames", "640", "--seed", "1", "--assets", assets.string(), "--data-dir",
-                     data.path().string(), "--input", (data.path() / "input.jsonl").string(), "--log",
-                     (data.path() / "log.txt").string()}),
-            0);
+  const std::string input = R"({"frame": 1, "clock": "2026-12-26T10:00:00"})"
+                            "\n" +
+                            c.solution + Script().Tap(560, 0, -200).Tap(600, 0, -200).lines.str();
+  ASSERT_EQ(game.Run(input, 640), 0);
 
-  std::ifstream logFile(data.path() / "log.txt");
-  const std::string log((std::istreambuf_iterator<char>(logFile)), {});
+  const std::string log = game.Log();
   const std::string name = "Level" + std::string(4 - std::to_string(c.level).size(), '0') + std::to_string(c.level);
   EXPECT_NE(log.find("Load level " + name), std::string::npos);
   const size_t win = log.find("Level Complete"), fallback = log.find("Level 2 not found");
@@ -85,9 +74,9 @@ TEST_P(DragLevelsTest, TheScriptedSolutionWinsTheLevel) {
 
   const std::string sql =
       "SELECT COUNT(*) FROM UserCompleteLevel WHERE field = 'time' AND id = " + std::to_string(c.level);
-  EXPECT_EQ(Rows(data.path() / "user.db", sql.c_str()), (std::vector<std::string>{"1"}));
+  EXPECT_EQ(Rows(game.data() / "user.db", sql.c_str()), (std::vector<std::string>{"1"}));
   const std::string level = "level_" + std::to_string(c.level);
-  std::vector<std::string> events = LevelEvents(data.path());
+  std::vector<std::string> events = LevelEvents(game.data());
   events.resize(std::min<size_t>(events.size(), 2));  // the end of the run reports a leave after these
   EXPECT_EQ(events, (std::vector<std::string>{"level_start:" + level + ":", "level_finish:" + level + ":win"}));
 }

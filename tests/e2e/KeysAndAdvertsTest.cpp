@@ -3,58 +3,24 @@
 // analytics lines. The play order is set to level 1 twice, so the next position plays it again.
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-
-#include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "engine/render/Texture2D.h"
-#include "tests/support/RunGame.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/GameOutput.h"
+#include "tests/support/HeadlessGame.h"
 
 namespace {
 class KeysAndAdvertsRun : public testing::Test {
  protected:
-  void SetUp() override {
-    std::ifstream in(std::string(QUIRK_ASSETS_DIR) + "/Settings/GameSettings.json");
-    nlohmann::ordered_json settings = nlohmann::ordered_json::parse(in);
-    settings["levelOrders"] = {1, 1};
-    std::filesystem::create_directories(assets() / "Settings");
-    std::ofstream(assets() / "Settings" / "GameSettings.json") << settings.dump(1);
-  }
-  std::filesystem::path assets() const { return folder.path() / "assets"; }
-  std::filesystem::path data() const { return folder.path() / "data"; }
-  int Run(const std::string& input, int frames, std::vector<std::string> extra = {}) {
-    std::ofstream(folder.path() / "input.jsonl") << input;
-    std::vector<std::string> args{"--headless",         "--frames", std::to_string(frames), "--seed", "1",
-                                  "--assets",           assets().string(), "--data-dir", data().string(),
-                                  "--input",            (folder.path() / "input.jsonl").string()};
-    args.insert(args.end(), extra.begin(), extra.end());
-    return RunGame(args);
-  }
   std::string Stored(const char* table, int id, const char* field) const {
-    sqlite3* db = nullptr;
-    std::string value = "<none>";
-    if (sqlite3_open_v2((data() / "user.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-      sqlite3_stmt* stmt = nullptr;
-      std::string sql = std::string("SELECT value FROM ") + table + " WHERE id = ? AND field = ?";  // a constant
-      if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK) {
-        sqlite3_bind_int(stmt, 1, id);
-        sqlite3_bind_text(stmt, 2, field, -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(stmt) == SQLITE_ROW) value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-      }
-      sqlite3_finalize(stmt);
-    }
-    sqlite3_close(db);
-    return value;
+    const std::string sql = std::string("SELECT value FROM ") + table + " WHERE id = ? AND field = ?";  // a constant
+    const std::vector<std::string> rows = ::Rows(game.data() / "user.db", sql.c_str(), {std::to_string(id), field});
+    return rows.empty() ? "<none>" : rows.front();
   }
   /// The app-analytics events as "event level_name level_number placement result mistakes= hint=",
   /// each part only when the event has it.
   std::vector<std::string> Events() const {
     std::vector<std::string> out;
-    std::ifstream in(data() / "analytics" / "YandexMetricaProvider.jsonl");
-    for (std::string line; std::getline(in, line);) {
-      auto j = nlohmann::json::parse(line);
+    for (const auto& j : Lines(game.data() / "analytics" / "YandexMetricaProvider.jsonl")) {
       if (!j.contains("event")) continue;
       std::string e = j["event"].get<std::string>();
       const auto& p = j["params"];
@@ -68,7 +34,7 @@ class KeysAndAdvertsRun : public testing::Test {
     }
     return out;
   }
-  TempFolder folder;
+  HeadlessGame game{{1, 1}};
 };
 
 bool Near(Color32 c, int r, int g, int b, int tolerance = 12) {
@@ -77,11 +43,11 @@ bool Near(Color32 c, int r, int g, int b, int tolerance = 12) {
 }  // namespace
 
 TEST_F(KeysAndAdvertsRun, AWinShowsTheCompletePanelThenTheNextLevel) {
-  const std::string before = (folder.path() / "before.png").string(), panel = (folder.path() / "panel.png").string(),
-                    next = (folder.path() / "next.png").string();
+  const std::string before = (game.folder() / "before.png").string(), panel = (game.folder() / "panel.png").string(),
+                    next = (game.folder() / "next.png").string();
   // A miss beside the button at frame 50, the win at 70, the next-level button at 320 (both 200
   // canvas units below the centre).
-  ASSERT_EQ(Run(R"({"frame": 1, "clock": "2026-12-26T10:00:00"}
+  ASSERT_EQ(game.Run(R"({"frame": 1, "clock": "2026-12-26T10:00:00"}
 {"frame": 50, "touch": "down", "id": 0, "x": 0.15, "y": 0.6}
 {"frame": 52, "touch": "up", "id": 0}
 {"frame": 70, "touch": "down", "id": 0, "x": 0.5, "y": 0.3958}
@@ -112,7 +78,7 @@ TEST_F(KeysAndAdvertsRun, AWinShowsTheCompletePanelThenTheNextLevel) {
 TEST_F(KeysAndAdvertsRun, AHintBoughtWithAKeyThenASkipAfterARewardedVideo) {
   // The hint button (2 keys at the start), the picture popup's close button, then the skip
   // button, which shows once help was bought, with the next video scripted to reward.
-  ASSERT_EQ(Run(R"({"frame": 1, "clock": "2026-12-26T10:00:00"}
+  ASSERT_EQ(game.Run(R"({"frame": 1, "clock": "2026-12-26T10:00:00"}
 {"frame": 60, "touch": "down", "id": 0, "x": 0.7315, "y": 0.9427}
 {"frame": 62, "touch": "up", "id": 0}
 {"frame": 70, "touch": "down", "id": 0, "x": 0.8796, "y": 0.8177}

@@ -1,29 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "tests/support/GameOutput.h"
-#include "tests/support/RunGame.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/HeadlessGame.h"
 
 // Boot, the first level, a tap on its button, the level end, the next-level button: the second
 // level of the play order follows.
 TEST(MainRoad, TapToWinThenNextLevel) {
-  TempFolder data;
+  HeadlessGame game;
   // The level's button sits 200 canvas units below the centre of the 1080 x 1920 screen; so
   // does the complete panel's next-level button.
-  std::ofstream(data.path() / "input.jsonl") << R"({"frame": 1, "clock": "2026-12-26T10:00:00"}
+  ASSERT_EQ(game.Run(R"({"frame": 1, "clock": "2026-12-26T10:00:00"}
 {"frame": 70, "touch": "down", "id": 0, "x": 0.5, "y": 0.3958}
 {"frame": 72, "touch": "up", "id": 0}
 {"frame": 320, "touch": "down", "id": 0, "x": 0.5, "y": 0.3958}
 {"frame": 322, "touch": "up", "id": 0}
-)";
-  ASSERT_EQ(RunGame({"--headless", "--frames", "360", "--seed", "1", "--data-dir", data.path().string(), "--input",
-                     (data.path() / "input.jsonl").string(), "--log", (data.path() / "log.txt").string()}),
+)",
+                     360),
             0);
 
-  std::ifstream logFile(data.path() / "log.txt");
-  std::string log((std::istreambuf_iterator<char>(logFile)), {});
+  const std::string log = game.Log();
   size_t start = log.find("Load level Level0001"), win = log.find("Level Complete"),
          next = log.find("Load level Level0002");
   EXPECT_NE(start, std::string::npos);
@@ -32,14 +27,14 @@ TEST(MainRoad, TapToWinThenNextLevel) {
   EXPECT_LT(start, win);
   EXPECT_LT(win, next);
 
-  const auto db = data.path() / "user.db";
+  const auto db = game.data() / "user.db";
   EXPECT_EQ(Rows(db, "SELECT value FROM UserCompleteLevel WHERE id = 1 AND field = 'error'"),
             (std::vector<std::string>{""}));
   EXPECT_EQ(Rows(db, "SELECT COUNT(DISTINCT id) FROM UserCompleteLevel WHERE field = 'time'"),
             (std::vector<std::string>{"1"}));
 
   // The app-analytics provider saw the start and the win of level 1, in that order.
-  const std::vector<std::string> events = LevelEvents(data.path());
+  const std::vector<std::string> events = LevelEvents(game.data());
   ASSERT_GE(events.size(), 2u);
   EXPECT_EQ(events[0], "level_start:level_1:");
   EXPECT_EQ(events[1], "level_finish:level_1:win");

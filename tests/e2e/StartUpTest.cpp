@@ -1,28 +1,11 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "tests/support/GameOutput.h"
 #include "tests/support/RunGame.h"
 #include "tests/support/TempFolder.h"
-
-namespace {
-std::vector<std::string> Column(const std::filesystem::path& db, const char* sql) {
-  sqlite3* handle = nullptr;
-  std::vector<std::string> out;
-  if (sqlite3_open_v2(db.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(handle, sql, -1, &stmt, nullptr) == SQLITE_OK) {
-      while (sqlite3_step(stmt) == SQLITE_ROW)
-        out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
-    }
-    sqlite3_finalize(stmt);
-  }
-  sqlite3_close(handle);
-  return out;
-}
-}  // namespace
 
 // The real game boots headless: the loader opens the profile, schedules the twelve return
 // reminders and moves on to the game scene.
@@ -33,9 +16,9 @@ TEST(StartUp, LeavesAProfileAndTwelveRemindersCountedFromThisStart) {
                      (data.path() / "input.jsonl").string()}),
             0);
 
-  EXPECT_EQ(Column(data.path() / "user.db", "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"),
+  EXPECT_EQ(Rows(data.path() / "user.db", "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"),
             (std::vector<std::string>{"User", "UserCompleteLevel", "UserDevice", "UserHelpLevel"}));
-  EXPECT_FALSE(Column(data.path() / "user.db", "SELECT * FROM User").empty());
+  EXPECT_FALSE(Rows(data.path() / "user.db", "SELECT * FROM User").empty());
 
   nlohmann::json reminders = nlohmann::json::parse(std::ifstream(data.path() / "notifications.json"));
   ASSERT_EQ(reminders.size(), 12u);

@@ -10,13 +10,17 @@
 #include <string>
 #include <vector>
 
-/// Each row of `sql` as its columns joined by '|'; empty when the file or the query fails.
-inline std::vector<std::string> Rows(const std::filesystem::path& db, const char* sql) {
+/// Each row of `sql` as its columns joined by '|', with `params` bound in order as text; empty
+/// when the file or the query fails.
+inline std::vector<std::string> Rows(const std::filesystem::path& db, const char* sql,
+                                     const std::vector<std::string>& params = {}) {
   sqlite3* handle = nullptr;
   std::vector<std::string> out;
   if (sqlite3_open_v2(db.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(handle, sql, -1, &stmt, nullptr) == SQLITE_OK) {
+      for (size_t i = 0; i < params.size(); ++i)
+        sqlite3_bind_text(stmt, static_cast<int>(i + 1), params[i].c_str(), -1, SQLITE_TRANSIENT);
       while (sqlite3_step(stmt) == SQLITE_ROW) {
         std::string row;
         for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
