@@ -7,8 +7,11 @@
 #include "engine/input/Button.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
+#include "foundation/FoundationComponents.h"
 #include "game/GameComponents.h"
+#include "minigames/MiniGames.h"
 #include "monetization/MonetizationComponents.h"
+#include "screens/ScreenComponents.h"
 
 void RegisterAllComponents() {
   ComponentRegistry& registry = ComponentRegistry::Instance();
@@ -19,6 +22,9 @@ void RegisterAllComponents() {
   RegisterAnimComponents(registry);
   RegisterAudioComponents(registry);
   RegisterMonetizationComponents(registry);
+  RegisterFoundationComponents(registry);
   RegisterGameComponents(registry);
   RegisterLevelComponents(registry);
+  RegisterScreenComponents(registry);
+  RegisterMiniGames(registry);
 }

@@ -1,30 +1,21 @@
 #include "components/LevelComponents.h"
 
-#include "components/Changer.h"
-#include "components/DragStubs.h"
-#include "components/Reciver.h"
-#include "components/SensorTriggers.h"
-#include "components/StandartControls.h"
-#include "components/Switcher.h"
-#include "components/Tap.h"
-#include "components/TapAndMove.h"
-#include "engine/data/ComponentRegistry.h"
+#include "components/controls/Registration.h"
+#include "components/effects/Registration.h"
+#include "components/input/Registration.h"
+#include "components/logic/Registration.h"
+#include "components/motion/Registration.h"
+#include "components/receivers/Registration.h"
+#include "components/sensors/Registration.h"
+#include "components/switches/Registration.h"
 
 void RegisterLevelComponents(ComponentRegistry& registry) {
-  registry.Add<Tap>("Tap");
-  registry.Add<TapAndMove>("TapAndMove");
-  registry.Add<Reciver>("Reciver");
-  registry.Add<TapAndMoveReciver>("TapAndMoveReciver");
-  registry.Add<RectReciver>("RectReciver");
-  registry.Add<UnReciver>("UnReciver");
-  registry.Add<Changer>("Changer");
-  registry.Add<TriggerChanger>("TriggerChanger");
-  registry.Add<SwitcherTrigger>("SwitcherTrigger");
-  registry.Add<SwitcherReciver>("SwitcherReciver");
-  registry.Add<SwitcherObject>("SwitcherObject");
-  registry.Add<EnableTrigger>("EnableTrigger");
-  registry.Add<GyroTrigger>("GyroTrigger");
-  registry.Add<AxelerometrShake>("AxelerometrShake");
-  registry.Add<AxelerometrMove>("AxelerometrMove");
-  registry.Add<StandartControls>("StandartControls");
+  RegisterInputMechanics(registry);
+  RegisterReceivers(registry);
+  RegisterSwitches(registry);
+  RegisterControls(registry);
+  RegisterLogicComponents(registry);
+  RegisterSensorTriggers(registry);
+  RegisterMotionComponents(registry);
+  RegisterEffects(registry);
 }

@@ -7,7 +7,7 @@
 #include "foundation/Format.h"
 #include "foundation/GameSettings.h"
 #include "foundation/PermissionManager.h"
-#include "components/SensorTriggers.h"
+#include "components/sensors/SensorTriggers.h"
 #include "game/BaseLevel.h"
 #include "monetization/AnalyticsService.h"
 #include "screens/CollectionScroller.h"

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "components/StandartControls.h"
-#include "components/VibrationPulse.h"
+#include "components/controls/StandartControls.h"
+#include "components/effects/VibrationPulse.h"
 #include "engine/data/Template.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasGroup.h"

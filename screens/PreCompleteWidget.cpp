@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "components/VibrationPulse.h"
+#include "components/effects/VibrationPulse.h"
 #include "screens/WindowManager.h"
 
 namespace {

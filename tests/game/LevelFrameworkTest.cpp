@@ -1,5 +1,5 @@
-#include "components/DragStubs.h"
-#include "components/Tap.h"
+#include "components/input/Hold.h"
+#include "components/input/Tap.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RectTransform.h"
 #include "game/BaseLevel.h"

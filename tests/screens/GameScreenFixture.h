@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/Registration.h"
-#include "components/StandartControls.h"
+#include "components/controls/StandartControls.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasGroup.h"

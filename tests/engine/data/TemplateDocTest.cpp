@@ -2,7 +2,7 @@
 #include <sstream>
 
 #include "app/Registration.h"
-#include "components/Tap.h"
+#include "components/input/Tap.h"
 #include "engine/data/Template.h"
 #include "game/BaseLevel.h"
 #include "tests/support/WorldFixture.h"

@@ -1,5 +1,5 @@
 #include "engine/core/Core.h"
-#include "components/Changer.h"
+#include "components/switches/Changer.h"
 
 #include <algorithm>
 

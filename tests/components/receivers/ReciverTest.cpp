@@ -1,5 +1,5 @@
-#include "components/Reciver.h"
-#include "components/TapAndMove.h"
+#include "components/receivers/Reciver.h"
+#include "components/input/TapAndMove.h"
 #include "tests/support/LevelFixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "components/TapAndMove.h"
+#include "components/input/TapAndMove.h"
 #include "tests/support/LevelFixture.h"
 
 namespace {

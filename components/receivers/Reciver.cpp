@@ -1,11 +1,12 @@
 #include "engine/core/Core.h"
-#include "components/Reciver.h"
+#include "components/receivers/Reciver.h"
 
 #include <cmath>
 
-#include "components/DragStubs.h"
-#include "components/Tap.h"
-#include "components/VibrationPulse.h"
+#include "components/input/TapAndMove.h"
+#include "components/input/TapAndRotate.h"
+#include "components/input/Tap.h"
+#include "components/effects/VibrationPulse.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Image.h"
 #include "engine/render/SpriteRenderer.h"

@@ -1,7 +1,7 @@
 #include "engine/core/Core.h"
-#include "components/Switcher.h"
+#include "components/switches/Switcher.h"
 
-#include "components/TapAndMove.h"
+#include "components/input/TapAndMove.h"
 #include "engine/physics/Collider2D.h"
 #include "game/BaseLevel.h"
 #include "game/GameController.h"

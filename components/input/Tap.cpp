@@ -1,12 +1,15 @@
 #include "engine/core/Core.h"
-#include "components/Tap.h"
+#include "components/input/Tap.h"
 
 #include <cmath>
 
-#include "components/DragStubs.h"
+#include "components/input/Hold.h"
+#include "components/input/SwipeTrigger.h"
+#include "components/input/TapAndMove.h"
+#include "components/input/TapAndRotate.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
-#include "components/VibrationPulse.h"
+#include "components/effects/VibrationPulse.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/BaseLevel.h"

@@ -1,6 +1,6 @@
-#include "components/Changer.h"
-#include "components/Switcher.h"
-#include "components/TapAndMove.h"
+#include "components/switches/Changer.h"
+#include "components/switches/Switcher.h"
+#include "components/input/TapAndMove.h"
 #include "engine/physics/Collider2D.h"
 #include "tests/support/LevelFixture.h"
 

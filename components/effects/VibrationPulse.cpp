@@ -1,5 +1,5 @@
 #include "engine/core/Core.h"
-#include "components/VibrationPulse.h"
+#include "components/effects/VibrationPulse.h"
 
 #include "foundation/GameSettings.h"
 #include "platform/Platform.h"

@@ -1,0 +1,3 @@
+#include "components/effects/Registration.h"
+
+void RegisterEffects(ComponentRegistry&) {}

@@ -1,0 +1,3 @@
+#include "components/logic/Registration.h"
+
+void RegisterLogicComponents(ComponentRegistry&) {}

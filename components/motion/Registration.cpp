@@ -1,0 +1,3 @@
+#include "components/motion/Registration.h"
+
+void RegisterMotionComponents(ComponentRegistry&) {}

@@ -1,0 +1,11 @@
+#include "components/receivers/Registration.h"
+
+#include "components/receivers/Reciver.h"
+#include "engine/data/ComponentRegistry.h"
+
+void RegisterReceivers(ComponentRegistry& registry) {
+  registry.Add<Reciver>("Reciver");
+  registry.Add<TapAndMoveReciver>("TapAndMoveReciver");
+  registry.Add<RectReciver>("RectReciver");
+  registry.Add<UnReciver>("UnReciver");
+}

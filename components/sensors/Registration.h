@@ -1,0 +1,4 @@
+#pragma once
+class ComponentRegistry;
+/// Motion-sensor and device-state triggers.
+void RegisterSensorTriggers(ComponentRegistry& registry);

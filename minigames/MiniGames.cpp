@@ -1,0 +1,3 @@
+#include "minigames/MiniGames.h"
+
+void RegisterMiniGames(ComponentRegistry&) {}
