@@ -15,13 +15,17 @@
 using Core::Services::LocaleService;
 
 namespace {
-// The restart runs on the controller, so that it outlives the level it reloads.
-Routine RestartWithDelay(Ref<GameController> controller, Ref<GameObject> level) {
+// The restart runs on the controller, so that it outlives the level it reloads. It belongs to
+// its level: the controller stops it when that level is cleared, and it acts only while that
+// level is the current one.
+Routine RestartWithDelay(Ref<GameController> controller, Ref<BaseLevel> level) {
   co_await Seconds{1};
   GameController* c = controller.get();
-  if (!c) co_return;
+  BaseLevel* own = level.get();
+  if (!c || !own || c->currentLevel.get() != own) co_return;
+  c->levelRestart = {};
   c->ReportLevelFinish(0, 0, "lose");
-  if (GameObject* o = level.get()) GameObjectExtension::SetLayer(o, 11, true);
+  GameObjectExtension::SetLayer(own->gameObject(), 11, true);
   c->LoadCurrentLevel();
 }
 }  // namespace
@@ -63,7 +67,9 @@ void BaseLevel::Start() {
   } else if (gameObject()->name.find("Level0000") != std::string::npos) {
     if (title) title->SetText(LocaleService::Instance().GetString("level_title_0"));
   } else {
-    Debug::LogError("Level " + gameObject()->name + " is without Final Trigger");
+    GameController* owner = controller && controller->currentLevel.get() == this ? controller : nullptr;
+    std::string file = owner && !owner->levelFile.empty() ? " (" + owner->levelFile + ")" : "";
+    Debug::LogError("Level " + gameObject()->name + " is without Final Trigger" + file);
   }
 
   for (auto& t : errorTriggers)
@@ -94,7 +100,7 @@ void BaseLevel::OnRestart() {
   GameController* c = GameController::instance.get();
   if (!c) return;
   c->Error();
-  c->StartRoutine(RestartWithDelay(c, gameObject()));
+  c->levelRestart = c->StartRoutine(RestartWithDelay(c, this));
 }
 
 void BaseLevel::UpdateOnErrorTriggers() {
@@ -103,8 +109,10 @@ void BaseLevel::UpdateOnErrorTriggers() {
 }
 
 void BaseLevel::OnApplicationQuit() {
+  // Only a level whose start was reported and not yet finished: not the next position after a
+  // win, nor the fallback of a level that did not load.
   GameController* c = GameController::instance.get();
-  if (!c) return;
+  if (!c || c->currentLevel.get() != this || !c->levelStarted) return;
   c->ReportLevelFinish(0, 0, "leave");
 }
 

@@ -44,14 +44,22 @@ class Resources {
 
   template <class T>
   static std::shared_ptr<T> Load(std::string_view path) {
+    std::string error;
+    return Load<T>(path, error);
+  }
+  /// The same; when a file was found but did not load, `error` holds its error line (which is
+  /// logged all the same), and stays empty for a missing file.
+  template <class T>
+  static std::shared_ptr<T> Load(std::string_view path, std::string& error) {
+    error.clear();
     auto key = std::type_index(typeid(T));
     if (auto cached = Cached(key, path)) return std::static_pointer_cast<T>(cached);
     auto file = Locate(path, ResourceLoader<T>::extensions);
     if (!file) return nullptr;
-    std::string error;
     std::shared_ptr<T> loaded = ResourceLoader<T>::Load(*file, error);
     if (!loaded) {
-      Debug::LogError(error.empty() ? file->fileName + ": cannot be loaded" : error);
+      if (error.empty()) error = file->fileName + ": cannot be loaded";
+      Debug::LogError(error);
       return nullptr;
     }
     Store(key, path, loaded);
@@ -63,6 +71,9 @@ class Resources {
   static std::optional<ResourceFile> Locate(std::string_view path, std::span<const char* const> extensions);
   static bool ReadText(const ResourceFile& file, std::string& out, std::string& error);
   static void UnloadUnusedAssets();
+  /// UnloadUnusedAssets at the end of this frame, once the objects destroyed in it are freed:
+  /// objects that Object::Destroy has only marked still hold their pictures.
+  static void UnloadUnusedAssetsAfterCleanup();
   /// The resource path an asset was loaded from ("" if it was not loaded by path).
   static std::string PathOf(const void* asset);
   /// Number of cached resources (tests).
