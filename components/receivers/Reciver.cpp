@@ -240,7 +240,7 @@ bool TapAndMoveReciver::DragAllowsPull() {
 
 bool TapAndMoveReciver::TurnAllowsPull() {
   const TapAndRotate* turn = _tapAndRotate.get();
-  return tapAndRotateMode && turn && (completeBeforeMagnet || !turn->isTracking);
+  return tapAndRotateMode && turn && (completeBeforeMagnet || !turn->IsTracking());
 }
 
 Routine TapAndMoveReciver::MagnetWithDelay() {
