@@ -226,7 +226,7 @@ bool TapAndMoveReciver::DragAllowsPull() {
 
 bool TapAndMoveReciver::TurnAllowsPull() {
   const TapAndRotate* turn = _tapAndRotate.get();
-  return tapAndRotateMode && turn && (completeBeforeMagnet || !turn->isTracking);
+  return tapAndRotateMode && turn && (completeBeforeMagnet || !turn->IsTracking());
 }
 
 // The base pulls and turns run as awaited routines, under this guard.
