@@ -33,6 +33,15 @@ void CustomHint::OnEnable() {
   SetActive(customHint, true);
 }
 
+void CustomHint::Start() {
+  // The game screen shows or hides its hint button once the level has loaded, after this
+  // component was first enabled: the swap is made again here, on the frame after.
+  GameWindow* window = _gameWindow.get();
+  if (!window) return;
+  SetActive(window->hintObject, false);
+  SetActive(customHint, true);
+}
+
 void CustomHint::OnDisable() {
   GameWindow* window = _gameWindow.get();
   if (!window) return;

@@ -24,6 +24,7 @@ class CustomHint : public Behaviour {
   void OnHintClick();
 
   void OnEnable() override;
+  void Start() override;
   void OnDisable() override;
   static void Describe(Fields<CustomHint> f);
 
