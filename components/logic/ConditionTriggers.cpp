@@ -34,15 +34,15 @@ void ErrorReciverOr::Update() {
 }
 
 Routine ErrorReciverOr::ErrorCycle(Ref<GameObject> target) {
+  co_await RoutineGuard{this, target};
   if (const Camera* camera = Camera::main()) GameWindow::lastTouchPosition = camera->WorldToScreenPoint(transform()->position());
   if (GameController* controller = GameController::instance.get()) controller->Error();
   GameObject* t = target.get();
-  TapAndMove* drag = t ? t->GetComponent<TapAndMove>() : nullptr;
+  TapAndMove* drag = t->GetComponent<TapAndMove>();
   if (!drag) co_return;  // stays flagged
   Vector3 last = t->transform()->position();
   drag->SetEnabled(true);
   co_await NextFrame{};
-  if (!(t = target.get())) co_return;
   Ref<Tap> tap = t->GetComponent<Tap>();
   for (;;) {
     const Vector3 now = t->transform()->position();
@@ -50,11 +50,10 @@ Routine ErrorReciverOr::ErrorCycle(Ref<GameObject> target) {
     if (now == last && !pressed) break;
     last = now;
     co_await NextFrame{};
-    if (!(t = target.get())) co_return;
   }
   Debug::Log("Wait for error " + t->name);
   co_await Seconds{waitForError};
-  const auto first = std::find_if(targets.begin(), targets.end(), [&](const Ref<GameObject>& o) { return o.get() == target.get(); });
+  const auto first = std::find_if(targets.begin(), targets.end(), [&](const Ref<GameObject>& o) { return o.get() == t; });
   if (first != targets.end() && first - targets.begin() < static_cast<long>(completes.size()))
     completes[first - targets.begin()] = false;
   Reset();

@@ -162,7 +162,7 @@ void Zone2dTrigger::OnTriggerEnter2D(Collider2D* other) {
     Transform* parent = customParent ? customParent.get() : target.get();
     transform()->SetParent(parent, true);
     if (magnetToParent)
-      if (GameController* host = GameController::instance.get()) host->StartRoutine(Glide(this));
+      if (GameController* host = GameController::instance.get()) host->StartRoutine(Glide());
   }
   if (TapAndMove* drag = GetComponent<TapAndMove>()) {
     drag->returnToStartAfterUntup = false;
@@ -176,14 +176,13 @@ void Zone2dTrigger::OnTriggerExit2D(Collider2D* other) {
   if (resetOnExit && other && other->transform() == target.get()) Reset();
 }
 
-Routine Zone2dTrigger::Glide(Ref<Zone2dTrigger> trigger) {
+Routine Zone2dTrigger::Glide() {
+  co_await RoutineGuard{this};
   for (;;) {
-    Zone2dTrigger* z = trigger.get();
-    if (!z) co_return;
-    Transform* t = z->transform();
+    Transform* t = transform();
     const Vector3 p = t->localPosition();
-    if (p.magnitude() <= z->magnetMinRadius) co_return;
-    t->SetLocalPosition(Vector3::Lerp(p, Vector3::zero(), Time::deltaTime * z->magnetSpeed));
+    if (p.magnitude() <= magnetMinRadius) co_return;
+    t->SetLocalPosition(Vector3::Lerp(p, Vector3::zero(), Time::deltaTime * magnetSpeed));
     co_await NextFrame{};
   }
 }

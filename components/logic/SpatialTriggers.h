@@ -101,5 +101,5 @@ class Zone2dTrigger : public BaseTrigger {
   static void Describe(Fields<Zone2dTrigger> f);
 
  private:
-  static Routine Glide(Ref<Zone2dTrigger> trigger);
+  Routine Glide();
 };
