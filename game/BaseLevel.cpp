@@ -16,17 +16,16 @@ using Core::Services::LocaleService;
 
 namespace {
 // The restart runs on the controller, so that it outlives the level it reloads. It belongs to
-// its level: the controller stops it when that level is cleared, and it acts only while that
-// level is the current one.
+// its level: its guard names the level, the controller stops it when it clears that level (the
+// object is freed only at the end of that frame), and it acts only while its level is current.
 Routine RestartWithDelay(Ref<GameController> controller, Ref<BaseLevel> level) {
+  co_await RoutineGuard{level};
   co_await Seconds{1};
-  GameController* c = controller.get();
-  BaseLevel* own = level.get();
-  if (!c || !own || c->currentLevel.get() != own) co_return;
-  c->levelRestart = {};
-  c->ReportLevelFinish(0, 0, "lose");
-  GameObjectExtension::SetLayer(own->gameObject(), 11, true);
-  c->LoadCurrentLevel();
+  if (controller->currentLevel.get() != level.get()) co_return;
+  controller->levelRestart = {};
+  controller->ReportLevelFinish(0, 0, "lose");
+  GameObjectExtension::SetLayer(level->gameObject(), 11, true);
+  controller->LoadCurrentLevel();
 }
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "storage/WriteableDBTable2.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cassert>
 #include <climits>
@@ -420,6 +422,16 @@ void WriteableDBTable2::RestoreContents(Contents contents) {
 // ---- Records ----
 
 void WriteableDBRecord::Save() { static_cast<WriteableDBTable2*>(ParentTable())->SaveObject(*this, true, false); }
+
+bool WriteableDBRecord::TrySave() {
+  try {
+    Save();
+    return true;
+  } catch (const SQLiteError& e) {
+    Debug::LogError(fmt::format("Profile save of {} record {} failed: {}", ParentTable()->TableName(), id, e.what()));
+    return false;
+  }
+}
 
 void WriteableDBRecord::SaveAll() { static_cast<WriteableDBTable2*>(ParentTable())->SaveObject(*this, false, false); }
 

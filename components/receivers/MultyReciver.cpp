@@ -8,7 +8,7 @@
 #include "components/receivers/Reciver.h"
 #include "engine/render/Image.h"
 #include "engine/render/SpriteRenderer.h"
-#include "screens/WindowManager.h"
+#include "game/RoutineHost.h"
 
 namespace {
 bool CanHost(const Behaviour& b) { return b.gameObject()->activeInHierarchy(); }
@@ -27,10 +27,9 @@ void MultyReciverBase::LogTake(const GameObject& target) const {
 }
 
 void MultyReciverBase::StartHosted(Routine routine) {
-  // On the window manager, so a pull or a hide goes on when this object is deactivated. Without
-  // one (a scene that has no screens) it runs here.
-  Behaviour* host = WindowManager::instance ? static_cast<Behaviour*>(WindowManager::instance) : this;
-  host->StartRoutine(std::move(routine));
+  // On the game's routine host, so a pull or a hide goes on when this object is deactivated.
+  // Without one (a scene that has no screens) it runs here.
+  RoutineHost::Start(std::move(routine), this);
 }
 
 void MultyReciverBase::Hide(GameObject& target, bool onCentre) {
@@ -41,8 +40,8 @@ void MultyReciverBase::Hide(GameObject& target, bool onCentre) {
 }
 
 Routine MultyReciverBase::AnimatedHide(Ref<MultyReciverBase> zone, Ref<GameObject> target, bool onCentre) {
+  co_await RoutineGuard{zone, target};
   for (float a = 0;;) {
-    if (!zone || !target) co_return;
     const float dt = Time::deltaTime;
     a += dt * zone->animationSpeed;
     Transform* t = target->transform();
@@ -98,8 +97,8 @@ void MultyReciver::Update() {
 }
 
 Routine MultyReciver::Magnet(Ref<MultyReciver> zone, Ref<GameObject> target) {
+  co_await RoutineGuard{zone, target};
   for (;;) {
-    if (!zone || !target) co_return;  // a destroyed target ends the pull quietly
     Transform* t = target->transform();
     const Vector3 centre = zone->transform()->position();
     if ((t->position() - centre).sqrMagnitude() <= 0.01f) break;
@@ -153,10 +152,9 @@ void MultyReciverOr::Update() {
 }
 
 Routine MultyReciverOr::MagnetWithDelay(Ref<GameObject> target) {
-  Ref<MultyReciverOr> self = this;  // this runs on the window manager: checked after every wait
   _isMagneting = true;
+  co_await RoutineGuard{this, target};  // this runs on the routine host
   for (;;) {
-    if (!self || !target) co_return;
     Transform* t = target->transform();
     const Vector3 centre = transform()->position();
     if ((t->position() - centre).sqrMagnitude() <= 0.01f) break;
@@ -167,26 +165,27 @@ Routine MultyReciverOr::MagnetWithDelay(Ref<GameObject> target) {
   // A second watch besides the one started at the take; each resets the zone when it sees the loss.
   if (canLostTarget && CanHost(*this)) StartRoutine(LookForLostTarget(target));
   SetComplete();
-  if (!self || !target) co_return;
   if (changeColor && CanHost(*this)) StartRoutine(SetColorWithDelay(target));
   if (hideRecivedObjects) Hide(*target, false);
 }
 
 Routine MultyReciverOr::SetRotationWithDelay(Ref<GameObject> target) {
+  co_await RoutineGuard{target};
   // Ends on the wrapped difference, as the turn goes the short way round.
-  while (target && std::fabs(Mathf::DeltaAngle(target->transform()->localEulerAngles().z,
+  while (std::fabs(Mathf::DeltaAngle(target->transform()->localEulerAngles().z,
                                                transform()->localEulerAngles().z)) > 0.1f) {
     Transform* t = target->transform();
     t->SetLocalEulerAngles(
         {0, 0, Mathf::LerpAngle(t->localEulerAngles().z, transform()->localEulerAngles().z, magnetSpeed * Time::deltaTime)});
     co_await NextFrame{};
   }
-  if (target) target->transform()->SetLocalEulerAngles({0, 0, transform()->localEulerAngles().z});
+  target->transform()->SetLocalEulerAngles({0, 0, transform()->localEulerAngles().z});
 }
 
 Routine MultyReciverOr::SetColorWithDelay(Ref<GameObject> target) {
+  co_await RoutineGuard{target};
   co_await NextFrame{};
-  if (target) Tint(*target, color);
+  Tint(*target, color);
 }
 
 void MultyReciverOr::Tint(GameObject& target, Color c) {
@@ -206,13 +205,11 @@ void MultyReciverOr::ForgetTarget(const GameObject* target) {
 
 Routine MultyReciverOr::LookForLostTarget(Ref<GameObject> target) {
   if (hideRecivedObjects || !target) co_return;
-  Ref<TapAndMove> drag = target->GetComponent<TapAndMove>();
+  TapAndMove* drag = target->GetComponent<TapAndMove>();
   if (!drag) co_return;
+  co_await RoutineGuard{target, drag};
   Vector3 previous = target->transform()->position();
-  while (!drag->enabled()) {
-    co_await NextFrame{};
-    if (!target || !drag) co_return;
-  }
+  while (!drag->enabled()) co_await NextFrame{};
   if (changeColor) Tint(*target, Color::white());
   Ref<Tap> tap = target->GetComponent<Tap>();
   for (;;) {  // until the target rests for a frame and is not held
@@ -220,7 +217,6 @@ Routine MultyReciverOr::LookForLostTarget(Ref<GameObject> target) {
     if (now == previous && !(tap && tap->Pressed())) break;
     previous = now;
     co_await NextFrame{};
-    if (!target) co_return;
   }
   ForgetTarget(target.get());
   Reset();
@@ -241,15 +237,12 @@ void MultyReciverOr::Describe(Fields<MultyReciverOr> f) {
 // ---- MultyReciverOrTapAndMove ----
 
 Routine MultyReciverOrTapAndMove::MagnetWithDelay(Ref<GameObject> target) {
-  Ref<MultyReciverOrTapAndMove> self = this;  // on the window manager, like the base pull
   _targetLost = false;
   if (!target) co_return;
-  Ref<TapAndMove> drag = target->GetComponent<TapAndMove>();
+  TapAndMove* drag = target->GetComponent<TapAndMove>();
   if (!drag) co_return;
-  while (drag->isTracking) {
-    co_await NextFrame{};
-    if (!self || !target || !drag) co_return;
-  }
+  co_await RoutineGuard{this, target, drag};  // on the routine host, like the base pull
+  while (drag->isTracking) co_await NextFrame{};
   if (drag->isReturning || drag->isMagneting || _targetLost) co_return;  // taken out meanwhile
   drag->isMagneting = true;
   magnetingTarget = target;
@@ -259,16 +252,11 @@ Routine MultyReciverOrTapAndMove::MagnetWithDelay(Ref<GameObject> target) {
 
 Routine MultyReciverOrTapAndMove::LookForLostTarget(Ref<GameObject> target) {
   if (hideRecivedObjects || !target) co_return;
-  Ref<TapAndMove> drag = target->GetComponent<TapAndMove>();
+  TapAndMove* drag = target->GetComponent<TapAndMove>();
   if (!drag) co_return;
-  while (!drag->enabled()) {
-    co_await NextFrame{};
-    if (!target || !drag) co_return;
-  }
-  while (CheckTargetInRange(*target)) {
-    co_await NextFrame{};
-    if (!target) co_return;
-  }
+  co_await RoutineGuard{target, drag};
+  while (!drag->enabled()) co_await NextFrame{};
+  while (CheckTargetInRange(*target)) co_await NextFrame{};
   ForgetTarget(target.get());
   _targetLost = true;
   Reset();

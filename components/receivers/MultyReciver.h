@@ -9,9 +9,10 @@
 //   zone resets as soon as the target leaves the radius.
 // - ReciverGroup: makes receivers mutually exclusive while one of them is complete.
 //
-// The pulls and animated hides run on the window manager's object, so that they finish when the
-// zone's object is deactivated meanwhile; they end quietly once the zone or the target has been
-// destroyed (a level reload mid-pull). The other routines run on the zone and end with it.
+// The pulls and animated hides run on the game's RoutineHost (the window manager's object), so
+// that they finish when the zone's object is deactivated meanwhile; their guard names the zone
+// and the target, so they end quietly once either has been destroyed (a level reload mid-pull).
+// The other routines run on the zone and end with it, or with their target.
 // A reset does not undo what taking did to a target (parent, disabled drag, hidden), except the
 // tint, which the lost-target watch takes back to white.
 
