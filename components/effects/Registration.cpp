@@ -1,3 +1,10 @@
 #include "components/effects/Registration.h"
 
-void RegisterEffects(ComponentRegistry&) {}
+#include "components/effects/FrameAnimation.h"
+#include "engine/data/ComponentRegistry.h"
+
+void RegisterEffects(ComponentRegistry& registry) {
+  registry.Add<FrameAnimation>("FrameAnimation");
+  registry.Add<PlayAnimationTrigger>("PlayAnimationTrigger");
+  registry.Add<StopAnimationTrigger>("StopAnimationTrigger");
+}
