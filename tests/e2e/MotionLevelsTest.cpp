@@ -8,6 +8,8 @@ const LevelCase kLevels[] = {
     {200, Script().Tap(80, 320, -620).lines.str()},
     // The knob on the pole hoists the flag.
     {201, Script().Tap(80, 200, -600).lines.str()},
+    // One stroke from the lower blue dot to the upper one.
+    {202, Script().Slide(80, -300, -360, 300, 240, 20).lines.str()},
 };
 
 const LevelCase kWrongMoves[] = {
@@ -15,6 +17,8 @@ const LevelCase kWrongMoves[] = {
     {200, Script().Tap(80, -100, -120).Tap(120, -170, 20).lines.str()},
     // The big button only flips its arrow.
     {201, Script().Tap(80, -230, -420).Tap(120, -230, -420).Tap(160, -230, -420).lines.str()},
+    // Along the red pair: the stroke lies flat.
+    {202, Script().Slide(80, -300, -360, 300, -360, 20).lines.str()},
 };
 
 class MotionLevelsTest : public testing::TestWithParam<LevelCase> {};
