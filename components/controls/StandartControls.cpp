@@ -32,11 +32,6 @@ bool AllLive(const std::vector<ControlCallback<>>& owners) {
 
 // ---- showing and hiding, shared ----
 
-uint64_t StandartControls::HidesOf(const Component* control) const {
-  auto it = _hides.find(control);
-  return it == _hides.end() ? 0 : it->second;
-}
-
 void StandartControls::ShowControl(Component* control, bool wait, std::vector<Callback> owners,
                                    std::function<void()> show) {
   if (!control) return;
@@ -44,19 +39,25 @@ void StandartControls::ShowControl(Component* control, bool wait, std::vector<Ca
     show();
     return;
   }
-  StartRoutine(ShowAfterFrame(control, HidesOf(control), std::move(owners), std::move(show)));
+  std::erase_if(_pendingShows, [](const auto& p) { return p->routine && !p->routine.running(); });
+  auto pending = std::make_shared<PendingShow>();
+  pending->control = control;
+  pending->owners = std::move(owners);
+  _pendingShows.push_back(pending);
+  pending->routine = StartRoutine(ShowAfterFrame(pending, std::move(show)));
 }
 
-Routine StandartControls::ShowAfterFrame(Ref<Component> control, uint64_t hides, std::vector<Callback> owners,
-                                         std::function<void()> show) {
+Routine StandartControls::ShowAfterFrame(std::shared_ptr<PendingShow> pending, std::function<void()> show) {
   co_await NextFrame{};
-  if (!control || HidesOf(control.get()) != hides || !AllLive(owners)) co_return;
+  std::erase(_pendingShows, pending);
+  if (!pending->control || pending->cancelled || !AllLive(pending->owners)) co_return;
   show();
 }
 
 void StandartControls::HideControl(Component* control) {
   if (!control) return;
-  _hides[control] += 1;
+  for (const auto& pending : _pendingShows)
+    if (pending->control.get() == control && !AllLive(pending->owners)) pending->cancelled = true;
   control->gameObject()->SetActive(false);
 }
 

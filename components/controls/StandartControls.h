@@ -5,15 +5,15 @@
 //
 // Every Show... waits one frame on the panel (the buttons only with useDelay), then activates
 // the control, calls its Init with the data and adds the callbacks next to any already there.
-// Every Hide... deactivates at once and drops callbacks as its comment says. A hide also cancels
-// the shows of that control still waiting, and a waiting show whose callbacks belong to a
-// component that is gone or no longer enabled does nothing: a waiter that let go of a control
-// before it appeared never lends it its callbacks. HideAll deactivates every control and
-// leaves callbacks and waiting shows alone.
+// Every Hide... deactivates at once and drops callbacks as its comment says. A waiter that lets
+// go of a control before it appeared never lends it its callbacks: a hide cancels the waiting
+// shows of that control whose callbacks belong to a component no longer enabled (a waiter
+// enabled again meanwhile keeps its newer show), and a waiting show whose owner is gone or
+// disabled by its turn does nothing. The shows of other waiters survive a hide, so the next
+// level's waiter still gets the control that the old level's waiter hides as it is destroyed.
+// HideAll deactivates every control and leaves callbacks and waiting shows alone.
 
-#include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,14 +91,18 @@ class StandartControls : public Behaviour {
   static void Describe(Fields<StandartControls> f);
 
  private:
-  /// Runs `show` on `control` one frame later (at once without `wait`), unless a hide of that
-  /// control came in between or one of `owners` is no longer live.
+  struct PendingShow {
+    Ref<Component> control;
+    std::vector<Callback> owners;
+    bool cancelled = false;
+    RoutineHandle routine;  // a show whose routine ended with the panel's object is forgotten
+  };
+  /// Runs `show` on `control` one frame later (at once without `wait`), unless it was cancelled
+  /// meanwhile or one of `owners` is no longer live.
   void ShowControl(Component* control, bool wait, std::vector<Callback> owners, std::function<void()> show);
-  Routine ShowAfterFrame(Ref<Component> control, uint64_t hides, std::vector<Callback> owners,
-                         std::function<void()> show);
-  /// Deactivates `control` and cancels its waiting shows.
+  Routine ShowAfterFrame(std::shared_ptr<PendingShow> pending, std::function<void()> show);
+  /// Deactivates `control` and cancels its waiting shows of owners no longer live.
   void HideControl(Component* control);
-  uint64_t HidesOf(const Component* control) const;
 
-  std::map<const Component*, uint64_t> _hides;  // hides so far, per control
+  std::vector<std::shared_ptr<PendingShow>> _pendingShows;
 };

@@ -65,26 +65,37 @@ TEST_P(EachControl, ShowsOneFrameLaterWithTheCallbacks) {
   EXPECT_GE(c.handlers(*panel), 1u);
 }
 
-// A hide in the frame of the show cancels it: nothing shows later and no callback is left.
-TEST_P(EachControl, AHideBeforeTheShowCancelsIt) {
+// A waiter that lets go of the control in the frame it asked for it (disabled, then hiding the
+// control): nothing shows later and none of its callbacks is left.
+TEST_P(EachControl, AnOwnerThatLetGoBeforeTheShowLendsNothing) {
   const ControlCase& c = GetParam();
-  c.show(*panel, *Owner());
+  CallCounter* owner = Owner();
+  c.show(*panel, *owner);
+  owner->SetEnabled(false);
   c.hide(*panel);
   Step(2);
   EXPECT_FALSE(c.control(*panel)->gameObject()->activeSelf());
   EXPECT_EQ(c.handlers(*panel), 0u);
 }
 
-// A waiting show whose owner was disabled meanwhile lends nothing. (One destroyed meanwhile is
-// freed only at the end of the frame, after the show; its handlers are dropped then.)
-TEST_P(EachControl, AShowWaitingForADisabledOwnerDoesNothing) {
+// Disabled, hidden and enabled again within the frame: its callbacks are lent once.
+TEST_P(EachControl, AnOwnerBackWithinTheFrameLendsItsCallbacksOnce) {
   const ControlCase& c = GetParam();
+  CallCounter* first = Owner("First");
+  c.show(*panel, *first);
+  Step();
+  const size_t once = c.handlers(*panel);
+  c.hide(*panel);
+
   CallCounter* owner = Owner();
   c.show(*panel, *owner);
   owner->SetEnabled(false);
+  c.hide(*panel);
+  owner->SetEnabled(true);
+  c.show(*panel, *owner);
   Step(2);
-  EXPECT_FALSE(c.control(*panel)->gameObject()->activeSelf());
-  EXPECT_EQ(c.handlers(*panel), 0u);
+  EXPECT_TRUE(c.control(*panel)->gameObject()->activeSelf());
+  EXPECT_EQ(c.handlers(*panel), once);
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, EachControl, testing::ValuesIn(kControls),
@@ -107,6 +118,23 @@ TEST_F(ControlPanelTest, TwoShowsInOneFrameBothAddTheirCallbacksAndTheHideDropsB
   panel->HideCounter();
   EXPECT_FALSE(Shown(panel->counter));
   EXPECT_EQ(counter->onComplete.Count() + counter->onError.Count(), 0u);
+}
+
+// The old level's waiter hides the grid as it goes; the new level's waiter, which asked for it in
+// the same frame, still gets it.
+TEST_F(ControlPanelTest, AHideByAnotherOwnerLeavesAWaitingShowAlone) {
+  CallCounter* old = Owner("Old");
+  CallCounter* next = Owner("Next");
+  panel->ShowAnswerGrid({"a"}, 0, old->Complete(), old->Error());
+  Step();
+  panel->ShowAnswerGrid({"b"}, 0, next->Complete(), next->Error());
+  old->SetEnabled(false);
+  panel->HideAnswerGrid();
+  Step();
+  ASSERT_TRUE(Shown(panel->answerGrid));
+  panel->answerGrid->OnAnswerClicked(0);
+  EXPECT_EQ(old->completes, 0);
+  EXPECT_EQ(next->completes, 1);
 }
 
 TEST_F(ControlPanelTest, ButtonsWaitOnlyWithDelay) {

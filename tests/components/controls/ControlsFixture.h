@@ -3,7 +3,9 @@
 // lays it out: every control of the panel, inactive, under "Controls", and the screen
 // registered with the window manager so that waiters find it.
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "components/controls/StandartControls.h"
@@ -23,6 +25,15 @@ class CallCounter : public Behaviour {
   void OnDigit(int digit) { digits.push_back(digit); }
   StandartControls::Callback Complete() { return {this, &CallCounter::OnComplete}; }
   StandartControls::Callback Error() { return {this, &CallCounter::OnError}; }
+};
+
+/// Runs its action once, in the next frame's update: for what a frame does in its middle.
+class FrameAction : public Behaviour {
+ public:
+  std::function<void()> action;
+  void Update() override {
+    if (auto run = std::exchange(action, nullptr)) run();
+  }
 };
 
 class ControlsFixture : public LevelFixture {

@@ -74,6 +74,26 @@ TEST_F(WaitersTest, AWaiterGoneBeforeItsControlShowedLendsNothing) {
   }
 }
 
+// A level replaced by one with the same control (a restart): in the frame of the load the new
+// waiter asks for the counter, and the old one hides it as it is destroyed at the frame's end;
+// the new one still gets it.
+TEST_F(WaitersTest, TheNextLevelsWaiterGetsTheControlTheOldOneHides) {
+  auto* old = Waiter<CounterWaiter>("Old");
+  Enable(old);
+  Step();
+  auto* next = Waiter<CounterWaiter>("Next");
+  next->correctCounter = 1;
+  Object("Loader")->AddComponent<FrameAction>()->action = [&] {
+    Object::Destroy(old->gameObject());
+    Enable(next);
+  };
+  Step(2);
+  ASSERT_TRUE(Shown(panel->counter));
+  panel->counter->OnIncCounterClicked();
+  panel->counter->OnOkButtonClicked();
+  EXPECT_TRUE(next->Complete);
+}
+
 TEST_F(WaitersTest, CounterWaiterKeepsTheCounterButDropsItsHandlersWhenDestroyed) {
   auto* waiter = Waiter<CounterWaiter>();
   waiter->hideOnDisable = false;
