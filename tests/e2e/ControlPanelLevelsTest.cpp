@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/LevelWin.h"
+#include "tests/support/LevelScript.h"
 
 namespace {
 // Where the game scene lays out the control panel, in canvas units from the screen centre: the
@@ -14,15 +14,15 @@ constexpr At kCounterUp{340, kPanel + 100}, kCounterOk{170, kPanel - 110};
 constexpr At kStart{0, kPanel};
 constexpr At kCrossDown{0, kPanel - 140};
 
-struct LevelCase {
+struct PanelLevelCase {
   int level;
   std::string solution;
   int mistakes;
 };
 
-const LevelCase kLevels[] = {
+const PanelLevelCase kLevels[] = {
     // Four small squares, and the big one around them: "4" is a mistake, "5" wins.
-    {120, Script().Tap(80, kAnswer[0].x, kAnswer[0].y).Tap(120, kAnswer[1].x, kAnswer[1].y).str(), 1},
+    {120, Script().Tap(80, kAnswer[0].x, kAnswer[0].y).Tap(120, kAnswer[1].x, kAnswer[1].y).lines.str(), 1},
     // OK at 0 is a mistake; the rock hides a fourth fish; four up and OK win.
     {121,
      Script()
@@ -33,24 +33,24 @@ const LevelCase kLevels[] = {
          .Tap(146, kCounterUp.x, kCounterUp.y)
          .Tap(154, kCounterUp.x, kCounterUp.y)
          .Tap(180, kCounterOk.x, kCounterOk.y)
-         .str(),
+         .lines.str(),
      1},
     // The arrows push the ball the other way: left (key A) sends it right, down sends it up.
-    {122, Script().Key(80, "A", 62).Hold(150, kCrossDown.x, kCrossDown.y, 70).str(), 0},
+    {122, Script().Key(80, "A", 62).Hold(150, kCrossDown.x, kCrossDown.y, 70).lines.str(), 0},
     // Start on an empty tank does nothing; fuel in, then start launches.
-    {123, Script().Tap(80, kStart.x, kStart.y).Drag(100, -330, 270, 0, -140).Tap(170, kStart.x, kStart.y).str(), 0},
+    {123, Script().Tap(80, kStart.x, kStart.y).Drag(100, -330, 270, 0, -140).Tap(170, kStart.x, kStart.y).lines.str(), 0},
 };
-std::ostream& operator<<(std::ostream& out, const LevelCase& c) { return out << "Level" << c.level; }
+std::ostream& operator<<(std::ostream& out, const PanelLevelCase& c) { return out << "Level" << c.level; }
 
-class ControlPanelLevelsTest : public testing::TestWithParam<LevelCase> {};
+class ControlPanelLevelsTest : public testing::TestWithParam<PanelLevelCase> {};
 }  // namespace
 
 // Each level alone in the play order, won by its scripted input on the panel's controls; the
 // wrong answers on the way are counted as mistakes.
 TEST_P(ControlPanelLevelsTest, TheScriptedSolutionWinsTheLevel) {
-  const LevelCase& c = GetParam();
+  const PanelLevelCase& c = GetParam();
   HeadlessGame game({c.level});
-  PlayAndExpectWin(game, c.level, c.solution);
+  ExpectScriptWinsLevel(game, c.level, c.solution);
   for (const auto& line : Lines(game.data() / "analytics" / "YandexMetricaProvider.jsonl"))
     if (line.value("event", "") == "level_finish" && line["params"]["result"] == "win") {
       EXPECT_EQ(line["params"]["mistakes"], c.mistakes);
