@@ -56,6 +56,7 @@ class LevelLayoutTest : public testing::Test {
     Boot(world, Options{});
     for (int i = 0; i < 120 && !(GameController::instance && GameController::instance->currentLevel); ++i) Frame();
     ASSERT_TRUE(GameController::instance && GameController::instance->currentLevel);
+    for (int i = 0; i < 30; ++i) Frame();  // the white shroud fades, the start-up settles
   }
   void TearDown() override { world.Quit(); }
   void Frame() { world.Frame(1.0f / 60.0f); }
@@ -75,8 +76,20 @@ TEST_F(LevelLayoutTest, EveryLevelDrawsOnTheScreenBelowTheTopBarWithItsTitleFitt
     Frame();  // the level's first frame, drawn
     const std::string level = controller->currentLevel ? controller->currentLevel->gameObject()->name : "none";
     SCOPED_TRACE(level);
-    int drawn = 0;
     const DrawList list = DrawList::Build(world);
+    // The title's text, where it is drawn.
+    TextLabel* shown = nullptr;
+    for (int i = 0; i < window->levelContainer->childCount() && !shown; ++i)
+      shown = window->levelContainer->GetChild(i)->GetComponent<TextLabel>();
+    ASSERT_NE(shown, nullptr);
+    Rect text;
+    for (const DrawItem& item : list.items())
+      if (item.graphic == shown) {
+        const Rect r = ScreenRect(item);
+        const Vector2 size = shown->textInfo().textSize * (r.width / shown->rectTransform()->rect().width);
+        text = Rect{r.center().x - size.x / 2, r.center().y - size.y / 2, size.x, size.y};
+      }
+    int drawn = 0;
     for (const DrawItem& item : list.items()) {
       if (!item.graphic || !item.graphic->rectTransform()) continue;
       GameObject* o = item.graphic->gameObject();
@@ -87,6 +100,11 @@ TEST_F(LevelLayoutTest, EveryLevelDrawsOnTheScreenBelowTheTopBarWithItsTitleFitt
           << o->name << " is drawn off the screen";
       const bool backdrop = r.width >= 1079 && r.height >= 1919;
       EXPECT_TRUE(backdrop || r.yMax() <= 1920 - kTopBar + 0.5f) << o->name << " reaches into the top bar";
+      // Nothing but the level's backdrops (as wide as the screen) and invisible areas covers the title.
+      const bool covers = r.xMin() < text.xMax() && r.xMax() > text.xMin() && r.yMin() < text.yMax() &&
+                          r.yMax() > text.yMin();
+      EXPECT_TRUE(item.graphic == shown || r.width >= 1079 || item.graphic->color.a == 0 || !covers)
+          << o->name << " (under " << o->transform()->parent()->gameObject()->name << ") covers the title";
     }
     EXPECT_GT(drawn, 1);
 
