@@ -94,6 +94,10 @@ TEST_F(LevelLayoutTest, EveryLevelDrawsOnTheScreenBelowTheTopBarWithItsTitleFitt
       if (!item.graphic || !item.graphic->rectTransform()) continue;
       GameObject* o = item.graphic->gameObject();
       if (!Under(o, controller->levelContainer.get()) && !Under(o, window->levelContainer.get())) continue;
+      // A level may raise a piece above the screen on purpose, on a canvas of its own (a bulb
+      // hidden in the top bar); the rules are for the rest.
+      if (Canvas* own = item.canvas; own && own->overrideSorting && Under(own->gameObject(), controller->levelContainer.get()))
+        continue;
       ++drawn;
       const Rect r = ScreenRect(item);
       EXPECT_TRUE(r.xMin() >= -0.5f && r.yMin() >= -0.5f && r.xMax() <= 1080.5f && r.yMax() <= 1920.5f)
