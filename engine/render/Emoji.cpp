@@ -1,9 +1,12 @@
 #include "engine/render/Emoji.h"
 
-#include <SDL_ttf.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/render/Sprite.h"
@@ -131,27 +134,33 @@ constexpr Emoji::Name kNames[] = {
     {"zzz", 0x1F4A4},
 };
 
-// The font stays open for the run; it is closed only while the font renderer still runs (the
-// text fonts' registry may have shut it down first at exit).
+// The font stays open for the run, in a FreeType library of its own.
 class EmojiFont {
  public:
-  TTF_Font* Get(std::string& error) {
-    if (font_) return font_;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-      error = fmt::format("the font renderer does not start: {}", TTF_GetError());
+  FT_Face Get(std::string& error) {
+    if (face_) return face_;
+    if (!library_ && FT_Init_FreeType(&library_) != 0) {
+      library_ = nullptr;
+      error = "the font renderer does not start";
       return nullptr;
     }
-    // The font holds bitmaps of one size: SDL_ttf reads the size as the index of the strike.
-    font_ = TTF_OpenFont(Emoji::kFontPath, 0);
-    if (!font_) error = fmt::format("cannot open {} (package fonts-noto-color-emoji): {}", Emoji::kFontPath, TTF_GetError());
-    return font_;
+    if (FT_New_Face(library_, Emoji::kFontPath, 0, &face_) != 0) {
+      face_ = nullptr;
+      error = fmt::format("cannot open {} (package fonts-noto-color-emoji)", Emoji::kFontPath);
+      return nullptr;
+    }
+    // The font holds colour bitmaps of one size, its first strike.
+    if (face_->num_fixed_sizes > 0) FT_Select_Size(face_, 0);
+    return face_;
   }
   ~EmojiFont() {
-    if (font_ && TTF_WasInit()) TTF_CloseFont(font_);
+    if (face_) FT_Done_Face(face_);
+    if (library_) FT_Done_FreeType(library_);
   }
 
  private:
-  TTF_Font* font_ = nullptr;
+  FT_Library library_ = nullptr;
+  FT_Face face_ = nullptr;
 };
 
 EmojiFont& Font() {
@@ -183,27 +192,34 @@ std::optional<char32_t> Emoji::CodePointOf(std::string_view name) {
 }
 
 std::shared_ptr<Texture2D> Emoji::Render(char32_t codePoint, std::string& error) {
-  TTF_Font* font = Font().Get(error);
-  if (!font) return nullptr;
-  if (!TTF_GlyphIsProvided32(font, codePoint)) {
+  FT_Face face = Font().Get(error);
+  if (!face) return nullptr;
+  const FT_UInt glyph = FT_Get_Char_Index(face, codePoint);
+  if (glyph == 0) {
     error = fmt::format("the emoji font has no picture for U+{:04X}", static_cast<uint32_t>(codePoint));
     return nullptr;
   }
-  SDL_Surface* glyph = TTF_RenderGlyph32_Blended(font, codePoint, SDL_Color{255, 255, 255, 255});
-  SDL_Surface* rgba = glyph ? SDL_ConvertSurfaceFormat(glyph, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-  if (glyph) SDL_FreeSurface(glyph);
-  if (!rgba) {
-    error = fmt::format("cannot draw U+{:04X}: {}", static_cast<uint32_t>(codePoint), SDL_GetError());
+  if (FT_Load_Glyph(face, glyph, FT_LOAD_COLOR | FT_LOAD_RENDER) != 0 ||
+      face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA) {
+    error = fmt::format("cannot draw U+{:04X} in colour", static_cast<uint32_t>(codePoint));
     return nullptr;
   }
   // The strike's cells are a little wider than high, with empty sides: keep a centred square.
-  SDL_LockSurface(rgba);
-  const int side = std::min({rgba->w, rgba->h, kPixels});
-  const int left = (rgba->w - side) / 2, top = (rgba->h - side) / 2;
-  const auto* pixels = static_cast<const uint8_t*>(rgba->pixels) + size_t(top) * size_t(rgba->pitch) + size_t(left) * 4;
-  auto texture = Texture2D::FromTopDownRgba(side, side, pixels, rgba->pitch);
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
+  const FT_Bitmap& bitmap = face->glyph->bitmap;
+  const int w = static_cast<int>(bitmap.width), h = static_cast<int>(bitmap.rows);
+  const int side = std::min({w, h, kPixels});
+  const int left = (w - side) / 2, top = (h - side) / 2;
+  std::vector<uint8_t> rgba(size_t(side) * size_t(side) * 4);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      const uint8_t* p = bitmap.buffer + size_t(top + y) * size_t(std::abs(bitmap.pitch)) + size_t(left + x) * 4;
+      uint8_t* q = &rgba[(size_t(y) * size_t(side) + size_t(x)) * 4];
+      // Premultiplied BGRA to straight RGBA.
+      const uint8_t a = p[3];
+      auto straight = [a](uint8_t c) { return a ? static_cast<uint8_t>(std::min(255, c * 255 / a)) : uint8_t(0); };
+      q[0] = straight(p[2]), q[1] = straight(p[1]), q[2] = straight(p[0]), q[3] = a;
+    }
+  auto texture = Texture2D::FromTopDownRgba(side, side, rgba.data(), side * 4);
   if (side != kPixels) texture = texture->Resized(kPixels, kPixels);
   return texture;
 }
