@@ -36,8 +36,8 @@ class InputScript {
   bool Parse(std::string_view text, const std::string& fileName, std::string& error);
   bool Load(const std::string& path, std::string& error);
   /// Hooks the script into `world`'s input step. Viewport units become pixels of the screen the
-  /// frame is drawn to (Screen::width x Screen::height: the window's size, or 1080 x 1920
-  /// headless) unless `screenSize` says otherwise.
+  /// game sees (Screen::width x Screen::height: the window's, or the headless size) unless
+  /// `screenSize` says otherwise.
   void Attach(World& world, std::function<Vector2Int()> screenSize = {});
   bool finished() const { return next_ >= lines_.size(); }
 
