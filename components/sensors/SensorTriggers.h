@@ -5,6 +5,9 @@
 
 #include "game/BaseTrigger.h"
 
+/// The gyroscope trigger (a name only, until the sensor mechanics come).
 class GyroTrigger : public BaseTrigger {};
+/// The shake trigger (a name only, until the sensor mechanics come).
 class AxelerometrShake : public BaseTrigger {};
+/// The tilt trigger (a name only, until the sensor mechanics come).
 class AxelerometrMove : public BaseTrigger {};
