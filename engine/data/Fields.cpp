@@ -23,7 +23,9 @@ std::string FormatFieldValue(const Json& value) {
   switch (value.type()) {
     case Json::value_t::number_float: {
       // Fields hold floats: 0.1f reads back from "0.1", not from its double's seventeen digits.
+      // Negative zero (an identity rotation's angles) reads as plain 0.
       double d = value.get<double>();
+      if (d == 0) d = 0;
       float f = static_cast<float>(d);
       return static_cast<double>(f) == d ? fmt::format("{}", f) : fmt::format("{}", d);
     }
