@@ -122,7 +122,7 @@ void GameController::LoadLevel(int number) {
   if (UserDBManager::user) {
     UserRecord& user = UserDBManager::user->Current();
     user.lastLoadedLevel.SetValue(number);
-    user.Save();
+    user.TrySave();
   }
   errorCount = 0;
   onLevelLoaded.Invoke();
@@ -156,7 +156,7 @@ void GameController::NextLevel() {
   if (UserDBManager::user) {
     UserRecord& user = UserDBManager::user->Current();
     user.lastLoadedLevel.SetValue(_levelIndex);
-    user.Save();
+    user.TrySave();
   }
 }
 

@@ -16,11 +16,11 @@ void UserCompleteLevelTable::SetCompleteLevel(int levelNumber, float time, const
   UserRecord& user = UserDBManager::user->Current();
   if (index >= user.levelCompleteCount.GetValue()) {
     user.levelCompleteCount.SetValue(user.levelCompleteCount.GetValue() + 1);
-    user.Save();
+    user.TrySave();
     if (onLevelCompleteCount) onLevelCompleteCount(user.levelCompleteCount.GetValue());
   }
 
   record->error = error;
   record->time = time;
-  record->Save();
+  record->TrySave();
 }

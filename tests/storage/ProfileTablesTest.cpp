@@ -97,6 +97,40 @@ TEST_F(ProfileTablesTest, HelpIsCountedPerLevel) {
   EXPECT_EQ(UserDBManager::userHelpLevel->Count(), 2);
 }
 
+// A file another program holds locked: every operation still does all it does in memory (its
+// events, results and reports), each failed save is one error line, and the next save after
+// the lock writes what was missed.
+TEST_F(ProfileTablesTest, PlayTimeOperationsGoOnWhenTheFileIsLocked) {
+  int changes = 0;
+  UserDBManager::user->onChangeKeyCount.Add([&] { ++changes; });
+  std::vector<int> reported;
+  UserCompleteLevelTable::onLevelCompleteCount = [&](int count) { reported.push_back(count); };
+  LogCapture log;
+  {
+    storage_test::ExclusiveLock lock(DbPath());
+    UserDBManager::user->AddKey(2);
+    EXPECT_TRUE(UserDBManager::user->RemoveKey(4));
+    UserDBManager::userCompleteLevel->SetCompleteLevel(10, 12.5f, "");
+    UserDBManager::userHelpLevel->AddHelp(10);
+  }
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(User().keyCount.GetValue(), 3);
+  EXPECT_EQ(reported, std::vector<int>{1});
+  EXPECT_EQ(UserDBManager::userHelpLevel->GetHelp(10), 1);
+  EXPECT_EQ(UserDBManager::userCompleteLevel->Count(), 1);
+  const std::string locked = " failed: SQLite step fail! error: database is locked";
+  EXPECT_EQ(log.Lines(LogLevel::Error),
+            (std::vector<std::string>{"Profile save of User record 1" + locked, "Profile save of User record 1" + locked,
+                                      "Profile save of User record 1" + locked,
+                                      "Profile save of UserCompleteLevel record 10" + locked,
+                                      "Profile save of UserHelpLevel record 10" + locked}));
+  EXPECT_EQ(Stored(DbPath(), "User", 1, "keyCount"), "5");
+
+  EXPECT_TRUE(User().TrySave());
+  EXPECT_EQ(Stored(DbPath(), "User", 1, "keyCount"), "3");
+  EXPECT_EQ(Stored(DbPath(), "User", 1, "levelCompleteCount"), "1");
+}
+
 TEST_F(ProfileTablesTest, AnEmptyDeviceIdIsRefilledFromTheDevice) {
   UserDBManager::Reset();
   Rows(DbPath(), "UPDATE UserDevice SET value = '' WHERE field = 'deviceId'");
