@@ -98,6 +98,21 @@ inline void ExpectScriptWinsLevel(int level, const std::string& solution) {
   EXPECT_EQ(events, (std::vector<std::string>{"level_start:" + name + ":", "level_finish:" + name + ":win"}));
 }
 
+/// A level alone in the play order, played by `moves` for `frames` frames: it must not be won.
+inline void ExpectScriptDoesNotWinLevel(int level, const std::string& moves, int frames = 400) {
+  HeadlessGame game({level});
+  ASSERT_EQ(game.Run(R"({"frame": 1, "clock": "2026-12-26T10:00:00"})"
+                     "\n" +
+                         moves,
+                     frames),
+            0);
+  const std::string log = game.Log();
+  const std::string number = std::to_string(level);
+  EXPECT_NE(log.find("Load level Level" + std::string(4 - number.size(), '0') + number), std::string::npos);
+  EXPECT_EQ(log.find("Level Complete"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Exception"), std::string::npos) << log;
+}
+
 struct LevelCase {
   int level;
   std::string solution;
