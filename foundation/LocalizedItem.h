@@ -33,6 +33,7 @@ template <>
 struct FieldCodec<LocalizedValue> : PlainCopy<LocalizedValue> {
   static bool Read(const Json& j, LocalizedValue& v, LoadContext& c);
   static Json Write(const LocalizedValue& v, const WriteContext&);
+  static std::string TypeName() { return "text or number"; }
 };
 
 class LocalizedItem : public Behaviour {
