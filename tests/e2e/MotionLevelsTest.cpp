@@ -10,6 +10,8 @@ const LevelCase kLevels[] = {
     {201, Script().Tap(80, 200, -600).lines.str()},
     // One stroke from the lower blue dot to the upper one.
     {202, Script().Slide(80, -300, -360, 300, 240, 20).lines.str()},
+    // The star out of the row and into the box.
+    {203, Script().Drag(80, -200, -60, 0, -700).lines.str()},
 };
 
 const LevelCase kWrongMoves[] = {
@@ -19,6 +21,8 @@ const LevelCase kWrongMoves[] = {
     {201, Script().Tap(80, -230, -420).Tap(120, -230, -420).Tap(160, -230, -420).lines.str()},
     // Along the red pair: the stroke lies flat.
     {202, Script().Slide(80, -300, -360, 300, -360, 20).lines.str()},
+    // A round piece in the box goes back to the row.
+    {203, Script().Drag(80, 0, -60, 0, -700).lines.str()},
 };
 
 class MotionLevelsTest : public testing::TestWithParam<LevelCase> {};
