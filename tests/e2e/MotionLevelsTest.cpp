@@ -12,6 +12,8 @@ const LevelCase kLevels[] = {
     {202, Script().Slide(80, -300, -360, 300, 240, 20).lines.str()},
     // The star out of the row and into the box.
     {203, Script().Drag(80, -200, -60, 0, -700).lines.str()},
+    // Each reel pushed up three icons by hand, to its 7.
+    {204, Script().Drag(80, -330, -20, -330, 580).Drag(130, -60, -20, -60, 580).Drag(180, 210, -20, 210, 580).lines.str()},
 };
 
 const LevelCase kWrongMoves[] = {
@@ -23,6 +25,8 @@ const LevelCase kWrongMoves[] = {
     {202, Script().Slide(80, -300, -360, 300, -360, 20).lines.str()},
     // A round piece in the box goes back to the row.
     {203, Script().Drag(80, 0, -60, 0, -700).lines.str()},
+    // The lever spins the reels, and they never stop on three sevens.
+    {204, Script().Slide(80, 440, 240, 440, -100, 20).lines.str()},
 };
 
 class MotionLevelsTest : public testing::TestWithParam<LevelCase> {};
