@@ -1,6 +1,7 @@
 #include "components/input/Registration.h"
 
 #include "components/input/DeployFingureTrigger.h"
+#include "components/input/FanStarter.h"
 #include "components/input/Shake.h"
 #include "components/input/SliderController.h"
 #include "components/input/SpinBars.h"
@@ -25,4 +26,5 @@ void RegisterInputMechanics(ComponentRegistry& registry) {
   registry.Add<DeployFingureTrigger>("DeployFingureTrigger");
   registry.Add<SpinBarController>("SpinBarController");
   registry.Add<SpinController>("SpinController");
+  registry.Add<FanStarter>("FanStarter");
 }

@@ -14,6 +14,8 @@ const LevelCase kLevels[] = {
     {203, Script().Drag(80, -200, -60, 0, -700).lines.str()},
     // Each reel pushed up three icons by hand, to its 7.
     {204, Script().Drag(80, -330, -20, -330, 580).Drag(130, -60, -20, -60, 580).Drag(180, 210, -20, 210, 580).lines.str()},
+    // A quarter turn of the blades clockwise, then let go.
+    {205, Script().Circle(80, 0, 80, 200, -90, 20).lines.str()},
 };
 
 const LevelCase kWrongMoves[] = {
@@ -27,6 +29,8 @@ const LevelCase kWrongMoves[] = {
     {203, Script().Drag(80, 0, -60, 0, -700).lines.str()},
     // The lever spins the reels, and they never stop on three sevens.
     {204, Script().Slide(80, 440, 240, 440, -100, 20).lines.str()},
+    // Pushed the other way round, the fan stays still.
+    {205, Script().Circle(80, 0, 80, 200, 90, 20).lines.str()},
 };
 
 class MotionLevelsTest : public testing::TestWithParam<LevelCase> {};
