@@ -13,7 +13,7 @@ const LevelCase kLevels[] = {
     // The star out of the row and into the box.
     {203, Script().Drag(80, -200, -60, 0, -700).lines.str()},
     // Each reel pushed up three icons by hand, to its 7.
-    {204, Script().Drag(80, -330, -20, -330, 580).Drag(130, -60, -20, -60, 580).Drag(180, 210, -20, 210, 580).lines.str()},
+    {204, Script().Drag(80, -330, -20, -330, 460).Drag(130, -60, -20, -60, 460).Drag(180, 210, -20, 210, 460).lines.str()},
     // A quarter turn of the blades clockwise, then let go.
     {205, Script().Circle(80, 0, 80, 200, -90, 20).lines.str()},
 };
