@@ -41,7 +41,7 @@ class LocalizedItem : public Behaviour {
   void OnLanguageChanged() { ApplyLocalizedString(); }
 };
 
-/// The same for the older plain labels; here the label type is the same, and setting a text
+/// A LocalizedItem for the older plain labels; here the label type is the same, and setting a text
 /// does not re-run the font-size group.
 class LegacyLocalizedItem : public LocalizedItem {
  public:

@@ -1,4 +1,3 @@
-#include "engine/core/Core.h"
 #include "game/BaseLevel.h"
 
 #include "engine/render/RectTransform.h"

@@ -1,4 +1,3 @@
-#include "engine/core/Core.h"
 #include "game/GameController.h"
 
 #include "engine/data/Resources.h"

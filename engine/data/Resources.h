@@ -99,6 +99,7 @@ struct ResourceLoader<TextAsset> {
 template <class A>
   requires requires { ResourceLoader<A>::extensions; }
 struct FieldCodec<std::shared_ptr<A>> {
+  static std::string TypeName() { return ShortTypeName(typeid(A)) + " asset"; }
   static bool Read(const Json& j, std::shared_ptr<A>& v, LoadContext& c) {
     if (j.is_null()) {
       v.reset();
