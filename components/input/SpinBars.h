@@ -9,8 +9,8 @@
 //   onChangedValue. A spin runs the strip through spinCount loops of oneSpinTime seconds and
 //   stops it on a random icon (the engine's Random), never the winning one; a spin reports
 //   nothing.
-// - SpinController: the machine. Releasing the lever (`tapAndRotateX`) spins every reel in the
-//   same frame. It completes when every reel shows its winning icon after a drag has settled,
+// - SpinController: the slot machine over its reels, spun by letting go of its lever
+//   (`tapAndRotateX`); every reel starts in the same frame. It completes when every reel shows its winning icon after a drag has settled,
 //   which only the player's hands can bring about, and then locks the reels.
 //
 // Both set their handlers on the drags, the lever and the reels while enabled, replacing any
