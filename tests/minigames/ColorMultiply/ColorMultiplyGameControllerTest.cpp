@@ -1,5 +1,6 @@
 #include "minigames/ColorMultiply/ColorMultiplyGameController.h"
 
+#include <algorithm>
 #include <set>
 
 #include "foundation/URandom.h"

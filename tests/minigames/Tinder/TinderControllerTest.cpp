@@ -67,9 +67,9 @@ TEST_F(TinderTest, EachMoveBringsTheNextProfileToTheFrontAndWraps) {
   EXPECT_EQ(Order(), (std::vector<int>{1, 2, 3, 0}));
   EXPECT_NEAR(ring->images[0]->transform()->localEulerAngles().z, 10, 1e-3);
   EXPECT_NEAR(ring->images[3]->transform()->localEulerAngles().z, 0, 1e-3);
-  Pulse(next, 4);
+  Pulse(next, 5);
   EXPECT_EQ(Order(), (std::vector<int>{2, 3, 0, 1}));
-  EXPECT_EQ(ring->Step, 1);
+  EXPECT_EQ(ring->Step, 2) << "six moves round a ring of four";
 }
 
 TEST_F(TinderTest, OnlyTheRightProfileWins) {
@@ -112,6 +112,7 @@ TEST_F(TinderTest, WithACompleteTriggerTheRightProfileOnlyWinsAfterIt) {
 
   level->restarting = false;
   GameWindow::showErrorOnScreenCenter = false;
+  tap->Reset();  // its own reset came while the level was restarting
   unlocked->SetComplete();
   tap->SetComplete();
   EXPECT_TRUE(tinder->Complete);
