@@ -36,12 +36,15 @@ class ColorMultiplyTest : public LevelFixture {
     Layout out;
     for (Transform* p : places) out.children.push_back(p->childCount() ? p->GetChild(0)->gameObject()->name : "");
     for (GameObject* g : objects) out.active.push_back(g->activeSelf());
-    for (Transform* p : places)
-      if (p->childCount()) EXPECT_EQ(p->GetChild(0)->localPosition(), Vector3::zero());
+    for (Transform* p : places) {
+      if (p->childCount()) {
+        EXPECT_EQ(p->GetChild(0)->localPosition(), Vector3::zero());
+      }
+    }
     EXPECT_FALSE(scatter->Complete);
-    o->Destroy();
-    for (Transform* p : places) p->gameObject()->Destroy();
-    for (GameObject* g : objects) g->Destroy();
+    Object::Destroy(o);
+    for (Transform* p : places) Object::Destroy(p->gameObject());
+    for (GameObject* g : objects) Object::Destroy(g);
     Step();
     return out;
   }

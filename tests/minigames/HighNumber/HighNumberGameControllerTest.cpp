@@ -184,7 +184,7 @@ TEST_F(HighNumberTest, AWrongTapOrBothTapsRestartTheLevel) {
     EXPECT_TRUE(level->restarting);
     EXPECT_FALSE(quiz->Complete);
     EXPECT_EQ(quiz->_currectQuestIndex, 1);
-    quiz->gameObject()->Destroy();
+    Object::Destroy(quiz->gameObject());
     Step();
   }
 }

@@ -87,7 +87,7 @@ TEST_F(TinderTest, OnlyTheRightProfileWins) {
     EXPECT_EQ(tinder->Complete, c.wins);
     EXPECT_EQ(level->restarting, !c.wins);
     EXPECT_TRUE(shown->activeSelf());
-    tinder->gameObject()->Destroy();
+    Object::Destroy(tinder->gameObject());
     Step();
   }
 }
