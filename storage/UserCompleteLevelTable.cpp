@@ -1,6 +1,7 @@
 #include "storage/UserCompleteLevelTable.h"
 
 #include <cassert>
+#include <optional>
 
 #include "foundation/GameSettings.h"
 #include "storage/UserDBManager.h"
@@ -14,13 +15,22 @@ void UserCompleteLevelTable::SetCompleteLevel(int levelNumber, float time, const
   int index = settings ? settings->GetIndexByLevelNumber(levelNumber) : -1;
   assert(UserDBManager::user && "levels are recorded only once the profile has loaded");
   UserRecord& user = UserDBManager::user->Current();
-  if (index >= user.levelCompleteCount.GetValue()) {
-    user.levelCompleteCount.SetValue(user.levelCompleteCount.GetValue() + 1);
-    user.Save();
-    if (onLevelCompleteCount) onLevelCompleteCount(user.levelCompleteCount.GetValue());
-  }
-
+  const int count = user.levelCompleteCount.GetValue();
+  const bool counted = index >= count;
+  if (counted) user.levelCompleteCount.SetValue(count + 1);
   record->error = error;
   record->time = time;
-  record->Save();
+  // The count and the record go to the file in one transaction: a run killed between the two
+  // writes would leave the count ahead of the records. (Closed, the saves do nothing.)
+  try {
+    std::optional<TransactionScope> transaction;
+    if (_database && _database->IsOpen()) transaction.emplace(*_database);
+    if (counted) user.Save();
+    record->Save();
+    if (transaction) transaction->Commit();
+  } catch (...) {
+    if (counted) user.levelCompleteCount.SetValue(count);  // as the file has it
+    throw;
+  }
+  if (counted && onLevelCompleteCount) onLevelCompleteCount(count + 1);
 }

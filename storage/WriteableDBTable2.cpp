@@ -11,31 +11,6 @@
 #include "storage/UserDeviceTable.h"
 
 namespace {
-// One Begin/End level. A level left without Commit (a statement raised, or the COMMIT itself
-// failed) is failed: the outermost level rolls back, an inner one dooms the transaction.
-class TransactionScope {
- public:
-  explicit TransactionScope(SQLiteDB2& db) : db_(db) { db_.BeginTransaction(); }
-  TransactionScope(const TransactionScope&) = delete;
-  ~TransactionScope() {
-    if (done_) return;
-    try {
-      db_.FailTransaction();
-    } catch (const std::exception& e) {
-      // The first error is the one that propagates; this one is only reported.
-      Debug::LogError(std::string("DB: rollback failed: ") + e.what());
-    }
-  }
-  void Commit() {
-    db_.EndTransaction();
-    done_ = true;
-  }
-
- private:
-  SQLiteDB2& db_;
-  bool done_ = false;
-};
-
 // The member's text as the importer converts it; nullopt for a JSON null (the field keeps its
 // default).
 std::optional<std::string> MemberText(const nlohmann::ordered_json& value) {

@@ -8,6 +8,7 @@
 // else holds. A resource kind T takes part by specialising ResourceLoader<T>.
 
 #include <array>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -49,7 +50,14 @@ class Resources {
     auto file = Locate(path, ResourceLoader<T>::extensions);
     if (!file) return nullptr;
     std::string error;
-    std::shared_ptr<T> loaded = ResourceLoader<T>::Load(*file, error);
+    std::shared_ptr<T> loaded;
+    try {
+      loaded = ResourceLoader<T>::Load(*file, error);
+    } catch (const std::exception& e) {
+      // The loaders report bad data themselves; whatever still escapes them stops here, so a
+      // broken file is never more than a missing one to the caller.
+      error = file->fileName + ": cannot be loaded: " + e.what();
+    }
     if (!loaded) {
       Debug::LogError(error.empty() ? file->fileName + ": cannot be loaded" : error);
       return nullptr;

@@ -105,3 +105,23 @@ TEST_F(ProfileTablesTest, AnEmptyDeviceIdIsRefilledFromTheDevice) {
   EXPECT_EQ(UserDBManager::userDevice->Current().deviceId, "replacement-device");
   EXPECT_EQ(Stored(DbPath(), "UserDevice", 1, "deviceId"), "replacement-device");
 }
+
+// A run that stops between the two writes must not leave the count ahead of the records: both
+// go in one transaction, and a failed one leaves file and count as they were.
+TEST_F(ProfileTablesTest, TheCountAndTheCompletionRecordAreSavedTogether) {
+  UserCompleteLevelTable& levels = *UserDBManager::userCompleteLevel;
+  levels.SetCompleteLevel(10, 5.0f, "");
+  ASSERT_EQ(Stored(DbPath(), "User", 1, "levelCompleteCount"), "1");
+  // The file refuses the second write, as a disk that fills up (or a kill) between them would.
+  Rows(DbPath(), "CREATE TRIGGER refuse BEFORE INSERT ON UserCompleteLevel WHEN NEW.id = 20 "
+                 "BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
+  EXPECT_THROW(levels.SetCompleteLevel(20, 7.0f, ""), SQLiteError);
+  EXPECT_EQ(Stored(DbPath(), "User", 1, "levelCompleteCount"), "1");
+  EXPECT_EQ(Stored(DbPath(), "UserCompleteLevel", 20, "time"), "<none>");
+  EXPECT_EQ(User().levelCompleteCount.GetValue(), 1);
+
+  Rows(DbPath(), "DROP TRIGGER refuse;");
+  levels.SetCompleteLevel(20, 7.0f, "");
+  EXPECT_EQ(Stored(DbPath(), "User", 1, "levelCompleteCount"), "2");
+  EXPECT_EQ(Stored(DbPath(), "UserCompleteLevel", 20, "time"), "7");
+}
