@@ -15,14 +15,14 @@
 using Core::Services::LocaleService;
 
 namespace {
-// The restart runs on the controller, so that it outlives the level it reloads.
+// The restart runs on the controller, so that it outlives the level it reloads; its guard
+// names the level, so it ends once another load has replaced that level.
 Routine RestartWithDelay(Ref<GameController> controller, Ref<GameObject> level) {
+  co_await RoutineGuard{level};
   co_await Seconds{1};
-  GameController* c = controller.get();
-  if (!c) co_return;
-  c->ReportLevelFinish(0, 0, "lose");
-  if (GameObject* o = level.get()) GameObjectExtension::SetLayer(o, 11, true);
-  c->LoadCurrentLevel();
+  controller->ReportLevelFinish(0, 0, "lose");
+  GameObjectExtension::SetLayer(level.get(), 11, true);
+  controller->LoadCurrentLevel();
 }
 }  // namespace
 

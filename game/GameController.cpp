@@ -123,7 +123,7 @@ void GameController::LoadLevel(int number) {
   if (UserDBManager::user) {
     UserRecord& user = UserDBManager::user->Current();
     user.lastLoadedLevel.SetValue(number);
-    user.Save();
+    user.TrySave();
   }
   errorCount = 0;
   onLevelLoaded.Invoke();
@@ -157,7 +157,7 @@ void GameController::NextLevel() {
   if (UserDBManager::user) {
     UserRecord& user = UserDBManager::user->Current();
     user.lastLoadedLevel.SetValue(_levelIndex);
-    user.Save();
+    user.TrySave();
   }
 }
 

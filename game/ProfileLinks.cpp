@@ -17,7 +17,7 @@ void LinkProfileServices() {
     if (!UserDBManager::user) return;
     UserRecord& user = UserDBManager::user->Current();
     user.language = language;
-    user.Save();
+    user.TrySave();
   };
   AudioSettings::soundAllowed = [] { return UserDBManager::user && UserDBManager::user->Current().isSound; };
   PermissionManager::completedLevelCount = [] {

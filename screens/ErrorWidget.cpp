@@ -3,24 +3,23 @@
 
 #include <cmath>
 
-#include "screens/WindowManager.h"
+#include "game/RoutineHost.h"
 
 namespace {
-Routine UpdateError(Ref<ErrorWidget> mark, Ref<CanvasGroup> group, float showTime, bool program) {
+Routine UpdateError(ErrorWidget* mark, Ref<CanvasGroup> group, float showTime, bool program) {
+  co_await RoutineGuard{mark};
   float p = 0;
   for (;;) {
-    ErrorWidget* w = mark.get();
-    if (!w) co_return;
     if (p >= 1) {
       if (CanvasGroup* g = group.get(); g && program) g->alpha = 0;
-      w->gameObject()->SetActive(false);
+      mark->gameObject()->SetActive(false);
       co_return;
     }
     p += Time::deltaTime / showTime;
     if (program) {
       float alpha = std::sin(p * Mathf::PI);
       if (CanvasGroup* g = group.get()) g->alpha = alpha;
-      w->transform()->SetLocalScale({alpha, alpha, alpha});
+      mark->transform()->SetLocalScale({alpha, alpha, alpha});
     }
     co_await NextFrame{};
   }
@@ -30,8 +29,9 @@ Routine UpdateError(Ref<ErrorWidget> mark, Ref<CanvasGroup> group, float showTim
 void ErrorWidget::Init() {
   gameObject()->SetActive(true);
   if (Animation* clipPlayer = anima.get(); clipPlayer && clipPlayer->clip) clipPlayer->Play();
-  if (!WindowManager::instance) return;
+  Behaviour* host = RoutineHost::Get();
+  if (!host) return;
   // The ring hands out a mark again after 20 errors; the older run would hide it early.
-  WindowManager::instance->StopRoutine(update_);
-  update_ = WindowManager::instance->StartRoutine(UpdateError(this, canvasGroup, showTime, playProgramAnimation));
+  host->StopRoutine(update_);
+  update_ = host->StartRoutine(UpdateError(this, canvasGroup, showTime, playProgramAnimation));
 }

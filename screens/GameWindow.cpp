@@ -261,7 +261,7 @@ void GameWindow::ShowRateUsWidget() {
   if (UserDBManager::user) {
     UserRecord& user = UserDBManager::user->Current();
     user.showRateUsDateTime = DateTime::Now().Date();
-    user.Save();
+    user.TrySave();
   }
   if (GameObject* dialog = rateUsWidget.get()) dialog->SetActive(true);
 }
@@ -450,7 +450,7 @@ void GameWindow::OnSkipLevelAfterAd() {
     UserRecord& user = UserDBManager::user->Current();
     if (user.levelCompleteCount.GetValue() < c->_levelIndex) {
       user.levelCompleteCount.SetValue(user.levelCompleteCount.GetValue() + 1);
-      user.Save();
+      user.TrySave();
       Analytics::AnalyticsService::LevelCompleteCount(user.levelCompleteCount.GetValue());
     }
   }

@@ -3,33 +3,34 @@
 
 #include <algorithm>
 
+#include "game/RoutineHost.h"
 #include "screens/ScreenSounds.h"
-#include "screens/WindowManager.h"
 
 namespace {
-// The end callback is called even when the icon went with its screen meanwhile: callers add
-// keys in it.
-Routine Fly(Ref<GameWindowAnimation> animation, float flyTime, int count, std::function<void(int)> onEndAction) {
-  float p = 0;
-  for (;;) {
-    if (p >= 1) {
-      PlayTap();
-      if (onEndAction) onEndAction(count);
-      co_return;
-    }
+// The icon's flight; it ends early when the component goes with its screen.
+Routine Flight(GameWindowAnimation* animation, float flyTime) {
+  co_await RoutineGuard{animation};
+  for (float p = 0; p < 1;) {
     p += Time::deltaTime / flyTime;
-    GameWindowAnimation* a = animation.get();
-    if (CanvasGroup* icon = a ? a->flyKey.get() : nullptr) {
-      Vector3 start = a->_flyKeyStartPoint;
-      Vector3 target = a->flyKeyTarget ? a->flyKeyTarget->position() : start;
-      float share = std::clamp(a->flyKeyMoveToTarget.Evaluate(p), 0.0f, 1.0f);
+    if (CanvasGroup* icon = animation->flyKey.get()) {
+      Vector3 start = animation->_flyKeyStartPoint;
+      Vector3 target = animation->flyKeyTarget ? animation->flyKeyTarget->position() : start;
+      float share = std::clamp(animation->flyKeyMoveToTarget.Evaluate(p), 0.0f, 1.0f);
       icon->transform()->SetPosition(start + (target - start) * share);
-      float scale = a->flyKeyScale.Evaluate(p);
+      float scale = animation->flyKeyScale.Evaluate(p);
       icon->transform()->SetLocalScale({scale, scale, scale});
-      icon->alpha = a->flyKeyAlpha.Evaluate(p);
+      icon->alpha = animation->flyKeyAlpha.Evaluate(p);
     }
     co_await NextFrame{};
   }
+}
+
+// The end callback comes even when the icon went with its screen meanwhile (then at once):
+// callers add keys in it.
+Routine Fly(GameWindowAnimation* animation, float flyTime, int count, std::function<void(int)> onEndAction) {
+  co_await Flight(animation, flyTime);
+  PlayTap();
+  if (onEndAction) onEndAction(count);
 }
 }  // namespace
 
@@ -38,7 +39,6 @@ void GameWindowAnimation::Start() {
 }
 
 void GameWindowAnimation::LaunchFlyKey(int count, std::function<void(int)> onEndAction) {
-  // Without a window manager (a scene of its own) the flight runs here.
-  Behaviour* host = WindowManager::instance ? static_cast<Behaviour*>(WindowManager::instance) : this;
-  host->StartRoutine(Fly(this, flyTime, count, std::move(onEndAction)));
+  // Without a routine host (a scene of its own) the flight runs here.
+  RoutineHost::Start(Fly(this, flyTime, count, std::move(onEndAction)), this);
 }

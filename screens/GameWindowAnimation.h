@@ -2,8 +2,9 @@
 // The flying key: LaunchFlyKey moves the key icon from where it stood when this component
 // started to the key counter over flyTime seconds, shaped by three authored curves of the
 // progress 0..1 (share of the way, scale, alpha), then plays the tap sound and calls back with
-// the count. The flight runs on the window manager's object, so hiding the caller does not stop
-// it; the icon keeps its last place, scale and alpha (the curves end it invisible).
+// the count. The flight runs on the game's RoutineHost, so hiding the caller does not stop it;
+// it ends early when this component is destroyed, and the callback still comes (at once). The
+// icon keeps its last place, scale and alpha (the curves end it invisible).
 
 #include <functional>
 

@@ -4,16 +4,17 @@
 #include <cmath>
 
 #include "components/effects/VibrationPulse.h"
-#include "screens/WindowManager.h"
+#include "game/RoutineHost.h"
 
 namespace {
-Routine Grow(Ref<PreCompleteWidget> widget, Ref<CanvasGroup> group, float showTime) {
+Routine Grow(PreCompleteWidget* widget, Ref<CanvasGroup> group, float showTime) {
+  co_await RoutineGuard{widget};
   float p = 0;
   while (p < 1) {
     p += Time::deltaTime / showTime;
     float alpha = std::sin(p * Mathf::PI / 2);
     if (CanvasGroup* g = group.get()) g->alpha = alpha;
-    if (PreCompleteWidget* w = widget.get()) w->transform()->SetLocalScale({alpha, alpha, alpha});
+    widget->transform()->SetLocalScale({alpha, alpha, alpha});
     co_await NextFrame{};
   }
 }
@@ -23,6 +24,5 @@ void PreCompleteWidget::Init() {
   gameObject()->SetActive(true);
   if (Animation* clipPlayer = animation.get(); clipPlayer && clipPlayer->clip) clipPlayer->Play();
   VibrationPulse();
-  if (playProgramAnimation && WindowManager::instance)
-    WindowManager::instance->StartRoutine(Grow(this, canvasGroup, showTime));
+  if (playProgramAnimation) RoutineHost::Start(Grow(this, canvasGroup, showTime));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The win flash of the level end: shown (playing its clip when it has one), with a vibration
-// pulse, and grown and faded in over showTime when playProgramAnimation is set (on the window
-// manager's object). It stays shown until the next level begins to load.
+// pulse, and grown and faded in over showTime when playProgramAnimation is set (on the game's
+// RoutineHost; the growth ends if the widget is destroyed). It stays shown until the next level
+// begins to load.
 
 #include "engine/anim/Animation.h"
 #include "engine/render/CanvasGroup.h"

@@ -5,12 +5,13 @@
 #include "foundation/Format.h"
 #include "monetization/AnalyticsService.h"
 #include "platform/Platform.h"
+#include "game/RoutineHost.h"
 #include "screens/ScreenSounds.h"
-#include "screens/WindowManager.h"
 #include "storage/UserDBManager.h"
 
 namespace {
-Routine RedirectWithDelay(int rate) {
+Routine RedirectWithDelay(RateUsWidget* dialog, int rate) {
+  co_await RoutineGuard{dialog};
   co_await NextFrame{};
   if (rate > 3) RateUsWidget::RedirectToStore();
 }
@@ -20,7 +21,7 @@ void RateUsWidget::OnEnable() {
   if (UserDBManager::user) {
     UserRecord& user = UserDBManager::user->Current();
     user.isShowRateDialog = false;
-    user.Save();
+    user.TrySave();
   }
   currentRate = -1;
   OnStarClick(-1);
@@ -45,10 +46,10 @@ void RateUsWidget::OnRateUsClick() {
   if (UserDBManager::user) {
     UserRecord& user = UserDBManager::user->Current();
     user.isRateGame = true;
-    user.Save();
+    user.TrySave();
   }
-  // The choice goes with the routine: it runs after the dialog is hidden, on the window manager.
-  if (WindowManager* manager = WindowManager::instance) manager->StartRoutine(RedirectWithDelay(currentRate));
+  // The choice goes with the routine: it runs after the dialog is hidden, on the routine host.
+  RoutineHost::Start(RedirectWithDelay(this, currentRate));
   gameObject()->SetActive(false);
 }
 

@@ -3,7 +3,8 @@
 // the profile's isShowRateDialog, the stars and the choice (the rate button waits for a star).
 // Every answer is reported to analytics with the completed-level count; a rating sets
 // isRateGame, which ends the offers, and five stars send the player to the store page one frame
-// after the dialog closes (on the window manager's object). Closing reports rating 0.
+// after the dialog closes (on the game's RoutineHost, unless the dialog is destroyed first).
+// Closing reports rating 0.
 
 #include <string>
 #include <vector>

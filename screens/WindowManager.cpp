@@ -6,11 +6,13 @@
 #include "engine/core/World.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/render/CanvasScaler.h"
+#include "game/RoutineHost.h"
 #include "screens/GameWindow.h"
 #include "storage/UserDBManager.h"
 
 WindowManager::~WindowManager() {
   if (instance == this) instance = nullptr;
+  RoutineHost::Leave(this);
 }
 
 void WindowManager::Start() {
@@ -31,6 +33,7 @@ BaseWindow* WindowManager::CurrentWindow() {
 void WindowManager::Init(WindowManager* manager) {
   if (instance || !manager) return;
   instance = manager;
+  RoutineHost::Set(manager);
   manager->FillWindowsDict();
 }
 

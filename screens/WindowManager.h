@@ -1,7 +1,8 @@
 #pragma once
 // The window registry and stack of the game scene: windows by exact class, the stack of open
 // ones (the last is current) and the class shown before the last closing show (for "back").
-// Its object also hosts the routines that must outlive their own components.
+// Registering also makes it the game's RoutineHost (game/RoutineHost.h), the host of the
+// routines that must outlive their own components.
 //
 // The registry, the stack and the previous class live for the process, as the game scene is
 // loaded once per run; they hold weak references, so entries of a scene that is gone read as

@@ -126,6 +126,10 @@ class WriteableDBRecord : public DBRecord {
   /// Writes the fields whose value text changed since the last load or save, in one
   /// transaction. On failure nothing is written, the record counts as unsaved, and it raises.
   void Save();
+  /// Save for play: a failure of the file (locked, read-only, disk full) is logged as one error
+  /// line and gives false instead of raising. The record keeps its values in memory, and its
+  /// next save writes the same fields again.
+  bool TrySave();
   /// Writes every field.
   void SaveAll();
   void Delete();

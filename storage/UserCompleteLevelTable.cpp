@@ -3,6 +3,9 @@
 #include <cassert>
 #include <optional>
 
+#include <fmt/format.h>
+
+#include "engine/core/Debug.h"
 #include "foundation/GameSettings.h"
 #include "storage/UserDBManager.h"
 #include "storage/UserTable.h"
@@ -20,17 +23,19 @@ void UserCompleteLevelTable::SetCompleteLevel(int levelNumber, float time, const
   if (counted) user.levelCompleteCount.SetValue(count + 1);
   record->error = error;
   record->time = time;
-  // The count and the record go to the file in one transaction: a run killed between the two
-  // writes would leave the count ahead of the records. (Closed, the saves do nothing.)
+  // The count and the record go to the file in one transaction: a run killed between two
+  // separate writes would leave the count ahead of the records. Each save is contained as
+  // TrySave contains it, and one that fails takes the other out of the file with it.
+  bool saved = true;
   try {
     std::optional<TransactionScope> transaction;
     if (_database && _database->IsOpen()) transaction.emplace(*_database);
-    if (counted) user.Save();
-    record->Save();
+    if (counted) saved = user.TrySave();
+    saved = record->TrySave() && saved;
     if (transaction) transaction->Commit();
-  } catch (...) {
-    if (counted) user.levelCompleteCount.SetValue(count);  // as the file has it
-    throw;
+  } catch (const SQLiteError& e) {
+    // The transaction itself failed (its COMMIT, or the rollback of a save logged above).
+    if (saved) Debug::LogError(fmt::format("Profile save of {} record {} failed: {}", TableName(), levelNumber, e.what()));
   }
   if (counted && onLevelCompleteCount) onLevelCompleteCount(count + 1);
 }

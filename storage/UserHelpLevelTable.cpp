@@ -4,7 +4,7 @@ void UserHelpLevelTable::AddHelp(int levelNumber) {
   auto* record = GetObjectById<UserHelpLevelRecord>(levelNumber);
   if (!record) record = &MakeNewObject<UserHelpLevelRecord>(levelNumber);
   record->count.SetValue(record->count.GetValue() + 1);
-  record->Save();
+  record->TrySave();
 }
 
 int UserHelpLevelTable::GetHelp(int levelNumber) const {

@@ -23,7 +23,7 @@ class UserHelpLevelTable : public WriteableDBTable2 {
   explicit UserHelpLevelTable(std::shared_ptr<SQLiteDB2> database)
       : WriteableDBTable2(std::move(database), TABLE_NAME, DBRecordType::Of<UserHelpLevelRecord>(), true) {}
 
-  /// One more hint on the level (its record made when missing), saved.
+  /// One more hint on the level (its record made when missing), saved (TrySave).
   void AddHelp(int levelNumber);
   /// The level's hint count; 0 without a record.
   int GetHelp(int levelNumber) const;

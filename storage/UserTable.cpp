@@ -41,7 +41,7 @@ void UserTable::AddKey(int count) {
   if (count <= 0) return;
   UserRecord& user = Current();
   user.keyCount.SetValue(user.keyCount.GetValue() + count);
-  user.Save();
+  user.TrySave();
   onChangeKeyCount.Invoke();
 }
 
@@ -49,7 +49,7 @@ bool UserTable::RemoveKey(int count) {
   UserRecord& user = Current();
   if (count <= 0 || user.keyCount.GetValue() < count) return false;
   user.keyCount.SetValue(user.keyCount.GetValue() - count);
-  user.Save();
+  user.TrySave();
   onChangeKeyCount.Invoke();
   return true;
 }

@@ -2,7 +2,10 @@
 // The profile's "User" table: the single player record (settings, progress counters, keys,
 // rate-us and daily-reward state). Protected fields carry digest rows; one edited outside the
 // game reads as its rollback text (a tampered isMusic as true, a tampered hintCount as 0).
-// Callers that change fields directly save the record themselves (WriteableDBRecord::Save).
+// Callers that change fields directly save the record themselves, during play with
+// WriteableDBRecord::TrySave. The play-time operations of the profile tables (AddKey, RemoveKey,
+// SetCompleteLevel, AddHelp) save that way too: a failed save is logged, the change stays in
+// memory and goes on (events, results, later steps), and the next save writes it again.
 
 #include <memory>
 #include <optional>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <fmt/format.h>
 #include <utility>
 
 #include "engine/core/Debug.h"
@@ -302,6 +303,16 @@ void WriteableDBTable2::ImportFromJSON(const nlohmann::ordered_json& tableNode) 
 // ---- Records ----
 
 void WriteableDBRecord::Save() { static_cast<WriteableDBTable2*>(ParentTable())->SaveObject(*this, true, false); }
+
+bool WriteableDBRecord::TrySave() {
+  try {
+    Save();
+    return true;
+  } catch (const SQLiteError& e) {
+    Debug::LogError(fmt::format("Profile save of {} record {} failed: {}", ParentTable()->TableName(), id, e.what()));
+    return false;
+  }
+}
 
 void WriteableDBRecord::SaveAll() { static_cast<WriteableDBTable2*>(ParentTable())->SaveObject(*this, false, false); }
 

@@ -1,10 +1,21 @@
 #include "components/input/Registration.h"
 
+#include "components/input/Shake.h"
 #include "components/input/Tap.h"
 #include "components/input/TapAndMove.h"
+#include "components/input/TapAndMoveVariants.h"
+#include "components/input/TapAndRotate.h"
 #include "engine/data/ComponentRegistry.h"
 
 void RegisterInputMechanics(ComponentRegistry& registry) {
   registry.Add<Tap>("Tap");
   registry.Add<TapAndMove>("TapAndMove");
+  registry.Add<TapAndMoveRigidbody>("TapAndMoveRigidbody");
+  registry.Add<TapAndMoveCollision>("TapAndMoveCollision");
+  registry.Add<TapAndMoveUnlocker>("TapAndMoveUnlocker");
+  registry.Add<TapAndMoveHorizontalBounds>("TapAndMoveHorizontalBounds");
+  registry.Add<TapAndRotate>("TapAndRotate");
+  registry.Add<TapAndRotateX>("TapAndRotateX");
+  registry.Add<Scaler>("Scaler");
+  registry.Add<Shake>("Shake");
 }

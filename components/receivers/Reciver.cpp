@@ -80,20 +80,18 @@ void Reciver::Receive() {
 Routine Reciver::MagnetWithDelay() {
   _isMagneting = true;
   if (completeBeforeMagnet) SetComplete();
-  if (!target) co_return;
+  co_await RoutineGuard{target};
   if (!linearMovement) {
     while ((target->transform()->position() - transform()->position()).sqrMagnitude() > 0.01f) {
       Transform* t = target->transform();
       t->SetPosition(Vector3::Lerp(t->position(), transform()->position(), Time::deltaTime * magnetSpeed));
       co_await NextFrame{};
-      if (!target) co_return;
     }
   } else {
     while (_movementIterator < 1) {
       _movementIterator = Mathf::Clamp01(_movementIterator + magnetSpeed * Time::deltaTime);
       target->transform()->SetPosition(Vector3::Lerp(_startPosition, transform()->position(), _movementIterator));
       co_await NextFrame{};
-      if (!target) co_return;
     }
   }
   target->transform()->SetPosition(transform()->position());
@@ -104,7 +102,6 @@ Routine Reciver::MagnetWithDelay() {
       angles.z = Mathf::LerpAngle(angles.z, targetAngle, Time::deltaTime * magnetSpeed);
       t->SetLocalEulerAngles(angles);
       co_await NextFrame{};
-      if (!target) co_return;
     }
     Vector3 angles = target->transform()->localEulerAngles();
     angles.z = targetAngle;
@@ -116,14 +113,13 @@ Routine Reciver::MagnetWithDelay() {
 }
 
 Routine Reciver::SetRotationWithDelay() {
-  if (!target) co_return;
+  co_await RoutineGuard{target};
   if (resetStartDataOnReset) _startRotation = target->transform()->localEulerAngles();
   if (linearMovement) {
     while (_movementIterator < 1) {
       const float z = Mathf::LerpAngle(_startRotation.z, transform()->localEulerAngles().z, _movementIterator);
       target->transform()->SetLocalEulerAngles({0, 0, z});
       co_await NextFrame{};
-      if (!target) co_return;
     }
   } else {
     // Ends on the wrapped difference, as the turn goes the short way round.
@@ -133,26 +129,23 @@ Routine Reciver::SetRotationWithDelay() {
       t->SetLocalEulerAngles(
           {0, 0, Mathf::LerpAngle(t->localEulerAngles().z, transform()->localEulerAngles().z, magnetSpeed * Time::deltaTime)});
       co_await NextFrame{};
-      if (!target) co_return;
     }
   }
   target->transform()->SetLocalEulerAngles(transform()->localEulerAngles());
 }
 
 Routine Reciver::SetScaleWithDelay() {
-  if (!target) co_return;
+  co_await RoutineGuard{target};
   if (linearMovement) {
     while (_movementIterator < 1) {
       target->transform()->SetLocalScale(Vector3::Lerp(_startScale, targetScale, _movementIterator));
       co_await NextFrame{};
-      if (!target) co_return;
     }
   } else {
     while ((target->transform()->localScale() - targetScale).sqrMagnitude() > 0.01f) {
       Transform* t = target->transform();
       t->SetLocalScale(Vector3::Lerp(t->localScale(), targetScale, magnetSpeed * Time::deltaTime));
       co_await NextFrame{};
-      if (!target) co_return;
     }
   }
   target->transform()->SetLocalScale(targetScale);
@@ -160,30 +153,23 @@ Routine Reciver::SetScaleWithDelay() {
 
 Routine Reciver::LookForLostTarget() {
   if (hideTarget || !target) co_return;
-  Ref<TapAndMove> drag = target->GetComponent<TapAndMove>();
+  TapAndMove* drag = target->GetComponent<TapAndMove>();
   if (!drag) co_return;
+  co_await RoutineGuard{target, drag};
   _lookingForLostTarget = true;
   Vector3 previous = target->transform()->position();
-  while (!drag->enabled()) {
-    co_await NextFrame{};
-    if (!target || !drag) co_return;
-  }
+  while (!drag->enabled()) co_await NextFrame{};
   if (!instantLostTarget) {
     if (Ref<Tap> tap = target->GetComponent<Tap>()) {
-      while (tap && tap->Pressed()) {
-        co_await NextFrame{};
-        if (!target) co_return;
-      }
+      while (tap && tap->Pressed()) co_await NextFrame{};  // a Tap that goes counts as let go
     } else {
       for (;;) {  // until the target rests for a frame
         co_await NextFrame{};
-        if (!target) co_return;
         const Vector3 now = target->transform()->position();
         if (now == previous) break;
         previous = now;
       }
       co_await Seconds{0.5f};
-      if (!target) co_return;
     }
   }
   _lookingForLostTarget = false;
@@ -240,40 +226,33 @@ bool TapAndMoveReciver::DragAllowsPull() {
 
 bool TapAndMoveReciver::TurnAllowsPull() {
   const TapAndRotate* turn = _tapAndRotate.get();
-  return tapAndRotateMode && turn && (completeBeforeMagnet || !turn->isTracking);
+  return tapAndRotateMode && turn && (completeBeforeMagnet || !turn->IsTracking());
 }
 
+// The base pulls and turns run as awaited routines, under this guard.
 Routine TapAndMoveReciver::MagnetWithDelay() {
+  co_await RoutineGuard{target};
   if (DragAllowsPull()) {
     target->GetComponent<TapAndMove>()->isMagneting = true;
     co_await Reciver::MagnetWithDelay();
-    if (!target) co_return;
   }
   if (TurnAllowsPull()) co_await Reciver::MagnetWithDelay();
 }
 
 Routine TapAndMoveReciver::SetRotationWithDelay() {
-  if (DragAllowsPull()) {
-    co_await Reciver::SetRotationWithDelay();
-    if (!target) co_return;
-  }
+  co_await RoutineGuard{target};
+  if (DragAllowsPull()) co_await Reciver::SetRotationWithDelay();
   if (TurnAllowsPull()) co_await Reciver::SetRotationWithDelay();
 }
 
 Routine TapAndMoveReciver::LookForLostTarget() {
   if (hideTarget || !target) co_return;
-  Ref<TapAndMove> drag = target->GetComponent<TapAndMove>();
+  TapAndMove* drag = target->GetComponent<TapAndMove>();
   if (!drag) co_return;
-  while (!drag->enabled()) {
-    co_await NextFrame{};
-    if (!target || !drag) co_return;
-  }
-  if (!instantLostTarget && CheckTargetInRange()) {
-    while (CheckTargetInRange()) {
-      co_await NextFrame{};
-      if (!target) co_return;
-    }
-  }
+  co_await RoutineGuard{target, drag};
+  while (!drag->enabled()) co_await NextFrame{};
+  if (!instantLostTarget && CheckTargetInRange())
+    while (CheckTargetInRange()) co_await NextFrame{};
   if (!dontResetAfterComplete) Reset();
 }
 

@@ -10,8 +10,9 @@
 // - RectReciver: a rectangular range.
 // - UnReciver: the opposite test, complete once the target is taken a radius away.
 //
-// The routines run on the receiver and stop with it; each one ends quietly when the target has
-// been destroyed meanwhile. A reset does not undo what receiving did to the target (parent,
+// The routines run on the receiver and stop with it; each names its target (and the target's
+// drag, while watching for the loss) in a RoutineGuard, so it ends quietly once the target it
+// started with has been destroyed. A reset does not undo what receiving did to the target (parent,
 // disabled drag or collider, raycasts, sorting layer, hidden), except the parent with
 // returnParentOnReset.
 

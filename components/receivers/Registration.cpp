@@ -1,5 +1,6 @@
 #include "components/receivers/Registration.h"
 
+#include "components/receivers/MultyReciver.h"
 #include "components/receivers/Reciver.h"
 #include "engine/data/ComponentRegistry.h"
 
@@ -8,4 +9,8 @@ void RegisterReceivers(ComponentRegistry& registry) {
   registry.Add<TapAndMoveReciver>("TapAndMoveReciver");
   registry.Add<RectReciver>("RectReciver");
   registry.Add<UnReciver>("UnReciver");
+  registry.Add<MultyReciver>("MultyReciver");
+  registry.Add<MultyReciverOr>("MultyReciverOr");
+  registry.Add<MultyReciverOrTapAndMove>("MultyReciverOrTapAndMove");
+  registry.Add<ReciverGroup>("ReciverGroup");
 }

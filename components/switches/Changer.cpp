@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "game/GameController.h"
-#include "screens/WindowManager.h"
+#include "game/RoutineHost.h"
 
 // ---- Changer ----
 
@@ -45,46 +45,37 @@ void Changer::Check() {
     const bool wanted = invert.empty() || i >= invert.size() ? true : !invert[i];
     if (complete != wanted) return;
   }
-  // On the window manager, so the sequence goes on when this object hides itself. Without one
-  // (a scene that has no screens) it runs here.
-  Behaviour* host = WindowManager::instance ? static_cast<Behaviour*>(WindowManager::instance) : this;
-  host->StartRoutine(ChangeSequence(this));
+  // On the game's routine host, so the sequence goes on when this object hides itself. Without
+  // one (a scene that has no screens) it runs here.
+  RoutineHost::Start(ChangeSequence(), this);
 }
 
-Routine Changer::ChangeSequence(Ref<Changer> changer) {
-  Changer* c = changer.get();
-  if (!c) co_return;
+Routine Changer::ChangeSequence() {
+  co_await RoutineGuard{this};
   auto setTopPanel = [](bool active) {
     if (GameController* controller = GameController::instance.get()) controller->SetTopPanelActive(active);
   };
-  if (c->disableTopPanelOnComplete) setTopPanel(false);
-  if (c->delay > 0) {
-    co_await Seconds{c->delay};
-    if (!(c = changer.get())) co_return;
-  }
-  GameObject* own = c->gameObject();
+  if (disableTopPanelOnComplete) setTopPanel(false);
+  if (delay > 0) co_await Seconds{delay};
+  GameObject* own = gameObject();
   const bool hidesItself =
-      std::any_of(c->needToHide.begin(), c->needToHide.end(), [&](const Ref<GameObject>& o) { return o.get() == own; });
-  if (c->resetOnDisable && hidesItself) c->SetComplete();  // before hiding disables and resets it
-  const std::vector<Ref<GameObject>> hide = c->needToHide, show = c->needToShow;
+      std::any_of(needToHide.begin(), needToHide.end(), [&](const Ref<GameObject>& o) { return o.get() == own; });
+  if (resetOnDisable && hidesItself) SetComplete();  // before hiding disables and resets it
+  const std::vector<Ref<GameObject>> hide = needToHide, show = needToShow;
   for (const Ref<GameObject>& o : hide)
     if (o) o->SetActive(false);
   for (const Ref<GameObject>& o : show) {
     if (!o) continue;
     o->SetActive(true);
-    if (c->showInMyPosition) o->transform()->SetPosition(c->transform()->position());
-    if (c->showWithMyRotation) o->transform()->SetRotation(c->transform()->rotation());
-    if (c->showWithMyScale) o->transform()->SetLocalScale(c->transform()->localScale());
+    if (showInMyPosition) o->transform()->SetPosition(transform()->position());
+    if (showWithMyRotation) o->transform()->SetRotation(transform()->rotation());
+    if (showWithMyScale) o->transform()->SetLocalScale(transform()->localScale());
   }
-  if (c->completeDelay > 0) {
-    co_await Seconds{c->completeDelay};
-    if (!(c = changer.get())) co_return;
-  }
+  if (completeDelay > 0) co_await Seconds{completeDelay};
   // A changer that hid itself was reset by its own disable and stays so.
-  if (!(c->resetOnDisable && !c->gameObject()->activeInHierarchy())) c->SetComplete();
+  if (!(resetOnDisable && !gameObject()->activeInHierarchy())) SetComplete();
   co_await Seconds{1.0f};
-  if (!(c = changer.get())) co_return;
-  if (c->disableTopPanelOnComplete) setTopPanel(true);
+  if (disableTopPanelOnComplete) setTopPanel(true);
 }
 
 void Changer::OnReset() {

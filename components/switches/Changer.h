@@ -3,9 +3,10 @@
 //
 // - Changer: when every watched trigger is in the wanted state (complete, or not complete where
 //   `invert` says so), hides one list of objects, shows another and completes; it can undo the
-//   change when a watched trigger resets. Its sequence runs on the window manager's object, so it
-//   goes on when the Changer hides its own object, and ends quietly at the next wait once the
-//   Changer has been destroyed (a level reload).
+//   change when a watched trigger resets. Its sequence runs on the game's RoutineHost (the window
+//   manager's object), so it goes on when the Changer hides its own object; its guard names the
+//   Changer, so it ends quietly at the next wait once the Changer has been destroyed (a level
+//   reload).
 // - TriggerChanger: when a trigger completes, enables some trigger components and disables
 //   others; the reverse on its reset.
 // - SwitcherTrigger: flips between complete and not complete on each completion (and with
@@ -47,7 +48,7 @@ class Changer : public BaseTrigger {
  private:
   void Check();
   Routine CheckNextFrame();
-  static Routine ChangeSequence(Ref<Changer> changer);
+  Routine ChangeSequence();
 };
 
 class TriggerChanger : public Behaviour {

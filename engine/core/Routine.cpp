@@ -58,8 +58,19 @@ detail::RoutineAwaiter Routine::promise_type::await_transform(RoutineHandle h) {
   return detail::RoutineAwaiter{state->scheduler, h.id()};
 }
 detail::RoutineAwaiter Routine::promise_type::await_transform(Routine&& r) {
-  RoutineHandle child = state->scheduler->Start(state->host.get(), std::move(r));
+  RoutineHandle child = state->scheduler->StartAwaited(*state, std::move(r));
   return detail::RoutineAwaiter{state->scheduler, child.id()};
+}
+detail::GuardAwaiter Routine::promise_type::await_transform(const RoutineGuard& g) {
+  for (int i = 0; i < g.count(); ++i) state->guard.emplace_back(g.object(i));
+  return detail::GuardAwaiter{RoutineScheduler::GuardHolds(*state)};
+}
+
+// Named with something already gone: the routine ends here, as if stopped.
+void detail::GuardAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+  RoutineState* s = h.promise().state;
+  s->wait = Wait{};
+  s->stopRequested = true;
 }
 
 void detail::WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
@@ -86,7 +97,13 @@ RoutineState* RoutineScheduler::Find(uint64_t id) const {
   return it == states_.end() ? nullptr : it->second.get();
 }
 
-RoutineHandle RoutineScheduler::Start(Behaviour* host, Routine routine) {
+RoutineHandle RoutineScheduler::Start(Behaviour* host, Routine routine) { return Start(host, std::move(routine), nullptr); }
+
+RoutineHandle RoutineScheduler::StartAwaited(const RoutineState& parent, Routine routine) {
+  return Start(parent.host.get(), std::move(routine), &parent.guard);
+}
+
+RoutineHandle RoutineScheduler::Start(Behaviour* host, Routine routine, const std::vector<Ref<Object>>* guard) {
   if (!host) {
     Debug::LogError("A routine needs a host component");
     return {};
@@ -103,6 +120,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour* host, Routine routine) {
   s->id = ++nextId_;
   s->scheduler = this;
   s->host = host;
+  if (guard) s->guard = *guard;
   s->coroutine = h;
   h.promise().state = s;
   ++host->routineCount_;
@@ -129,6 +147,10 @@ void RoutineScheduler::Park(RoutineState* s, Wait wait) {
     frameQueue_.push_back(s->id);
 }
 
+bool RoutineScheduler::GuardHolds(const RoutineState& s) {
+  return std::all_of(s.guard.begin(), s.guard.end(), [](const Ref<Object>& o) { return o.get() != nullptr; });
+}
+
 bool RoutineScheduler::Ready(const RoutineState& s) const {
   const Wait& w = s.wait;
   bool laterFrame = Time::frameCount > w.frame;
@@ -145,7 +167,7 @@ bool RoutineScheduler::Ready(const RoutineState& s) const {
 
 void RoutineScheduler::Resume(RoutineState* s) {
   Behaviour* host = s->host.get();
-  if (!host || !host->gameObject()->activeInHierarchy()) {
+  if (!host || !host->gameObject()->activeInHierarchy() || !GuardHolds(*s)) {
     Finish(s, false);
     return;
   }
@@ -204,6 +226,10 @@ void RoutineScheduler::RunQueue(std::vector<uint64_t>& queue, bool checkReady) {
   for (uint64_t id : snapshot) {
     RoutineState* s = Find(id);
     if (!s || s->running) continue;
+    if (!GuardHolds(*s)) {  // before a condition could read what has gone
+      Finish(s, false);
+      continue;
+    }
     bool ready = true;
     if (checkReady) {
       try {

@@ -13,6 +13,9 @@
 // RoutineHandle (resumes when that routine returns, or at the next routine step if it is
 // stopped), or a Routine (started on the same host and awaited).
 // Within one step, routines resume in the order in which they made their waits.
+//
+// A routine ends when it returns, is stopped, its host's object is deactivated or destroyed, or
+// an object its guard names has been destroyed (see RoutineGuard).
 
 #include <coroutine>
 #include <cstdint>
@@ -73,6 +76,49 @@ struct While : WaitCondition {
   using WaitCondition::WaitCondition;
 };
 
+/// Names, once, the objects a routine must not outlive: the routine ends quietly at the first
+/// resume after any of them has been freed, so the code after its waits may use them freely.
+///
+///   Routine Changer::ChangeSequence() {   // hosted on another object
+///     co_await RoutineGuard{this};
+///     co_await Seconds{delay};
+///     Hide();                             // this Changer is still there
+///   }
+///
+/// Promises:
+/// - The scheduler checks the guard before every resume, including before it tests an Until or
+///   While condition, so neither the code nor the condition runs once a named object is gone.
+/// - Naming an object that is already gone (a null pointer or an empty Ref) ends the routine
+///   right there.
+/// - A routine awaited as a Routine starts with the guard of the routine that awaits it (and may
+///   add its own); a guarded routine that ends this way wakes its awaiters as a stop does.
+/// - "Gone" means freed: an object on which Destroy was called stays usable, and its routines
+///   keep running, until the end of that frame.
+/// - Each co_await RoutineGuard adds to the guard; nothing removes from it.
+/// Takes objects (Object pointers or Refs), at most kMaxObjects at a time. It holds raw pointers
+/// only, so it may be written in place in a co_await (see WaitCondition).
+class RoutineGuard {
+ public:
+  static constexpr int kMaxObjects = 4;
+  template <class... T>
+  explicit RoutineGuard(const T&... objects) : count_(static_cast<int>(sizeof...(T))) {
+    static_assert(sizeof...(T) >= 1 && sizeof...(T) <= kMaxObjects, "a guard names one to four objects");
+    int i = 0;
+    ((objects_[i++] = ObjectOf(objects)), ...);
+  }
+  Object* object(int i) const { return objects_[i]; }
+  int count() const { return count_; }
+
+ private:
+  static Object* ObjectOf(const Object* o) { return const_cast<Object*>(o); }
+  template <class T>
+  static Object* ObjectOf(const Ref<T>& r) {
+    return r.get();
+  }
+  Object* objects_[kMaxObjects] = {};
+  int count_;
+};
+
 /// Names a started routine. Empty when the routine could not start.
 class RoutineHandle {
  public:
@@ -131,6 +177,13 @@ struct WaitAwaiter {
   void await_resume() const noexcept {}
 };
 
+struct GuardAwaiter {
+  bool holds;
+  bool await_ready() const noexcept { return holds; }
+  void await_suspend(std::coroutine_handle<Routine::promise_type> h);
+  void await_resume() const noexcept {}
+};
+
 struct RoutineAwaiter {
   RoutineScheduler* scheduler;
   uint64_t routine;
@@ -159,6 +212,7 @@ struct Routine::promise_type {
   detail::WaitAwaiter await_transform(While&& w);
   detail::RoutineAwaiter await_transform(RoutineHandle h);
   detail::RoutineAwaiter await_transform(Routine&& r);
+  detail::GuardAwaiter await_transform(const RoutineGuard& g);
 };
 
 namespace detail {
@@ -166,6 +220,7 @@ struct RoutineState {
   uint64_t id = 0;
   RoutineScheduler* scheduler = nullptr;
   Ref<Behaviour> host;
+  std::vector<Ref<Object>> guard;  // freed entries read as null
   Routine::Handle coroutine;
   Wait wait;
   bool running = false;
@@ -184,6 +239,8 @@ class RoutineScheduler {
   /// Runs `routine` until its first wait. Refused (logged, empty handle) when the host is
   /// missing or its object is not active.
   RoutineHandle Start(Behaviour* host, Routine routine);
+  /// Start for a routine that `parent` awaits: the same host, and the parent's guard.
+  RoutineHandle StartAwaited(const detail::RoutineState& parent, Routine routine);
   void Stop(const RoutineHandle& handle);
   void StopAll(Behaviour* host);
   bool IsRunning(uint64_t id) const { return states_.count(id) != 0; }
@@ -195,9 +252,12 @@ class RoutineScheduler {
   void RunFixedStep();
 
   void Park(detail::RoutineState* state, detail::Wait wait);
+  /// Every object the routine's guard names is still there.
+  static bool GuardHolds(const detail::RoutineState& s);
   detail::RoutineState* Find(uint64_t id) const;
 
  private:
+  RoutineHandle Start(Behaviour* host, Routine routine, const std::vector<Ref<Object>>* guard);
   bool Ready(const detail::RoutineState& s) const;
   void Resume(detail::RoutineState* s);
   void Finish(detail::RoutineState* s, bool returned);

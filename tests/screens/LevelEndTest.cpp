@@ -4,6 +4,7 @@
 #include "engine/input/Button.h"
 #include "screens/GameWindowAnimation.h"
 #include "tests/screens/GameScreenFixture.h"
+#include "tests/support/ProfileLock.h"
 
 using namespace screens_test;
 
@@ -66,6 +67,31 @@ TEST_F(LevelEndTest, ALevelThatBeginsToLoadStopsTheSequence) {
   EXPECT_EQ(t.nextButton, -1);
   EXPECT_EQ(controller->_levelIndex, 4);
   EXPECT_EQ(Profile().lastLoadedLevel.GetValue(), 4);
+}
+
+TEST_F(LevelEndTest, ALockedProfileFileIsLoggedAndTheLevelEndGoesOn) {
+  StartGame();
+  std::vector<std::string> errors;
+  {
+    ProfileLock lock(DbPath(), ProfileLock::Kind::Exclusive);
+    LogCapture log;
+    Win();
+    Timeline t = Watch(260);
+    EXPECT_NEAR(t.nextButton, 210, 1);
+    EXPECT_EQ(t.advanced, t.panel);
+    errors = log.Lines(LogLevel::Error);
+  }
+  // One line a failed save: the completed count and the record of the win, then the position.
+  const std::string locked = " failed: SQLite step fail! error: database is locked";
+  EXPECT_EQ(errors, (std::vector<std::string>{"Profile save of User record 1" + locked,
+                                              "Profile save of UserCompleteLevel record 1" + locked,
+                                              "Profile save of User record 1" + locked}));
+  EXPECT_EQ(UserDBManager::userCompleteLevel->Count(), 1);
+
+  // Unlocked, the next save of the player record writes what the failed ones held.
+  screen->OnButtonNextLevelClicked();
+  EXPECT_EQ(storage_test::Stored(DbPath(), "User", 1, "levelCompleteCount"), "1");
+  EXPECT_EQ(storage_test::Stored(DbPath(), "User", 1, "lastLoadedLevel"), "2");
 }
 
 TEST_F(LevelEndTest, TheFifthCompletedLevelOffersTheRateUsDialogAndTheNextButtonWaitsForIt) {

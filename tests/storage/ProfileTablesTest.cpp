@@ -97,6 +97,40 @@ TEST_F(ProfileTablesTest, HelpIsCountedPerLevel) {
   EXPECT_EQ(UserDBManager::userHelpLevel->Count(), 2);
 }
 
+// A file another program holds locked: every operation still does all it does in memory (its
+// events, results and reports), each failed save is one error line, and the next save after
+// the lock writes what was missed.
+TEST_F(ProfileTablesTest, PlayTimeOperationsGoOnWhenTheFileIsLocked) {
+  int changes = 0;
+  UserDBManager::user->onChangeKeyCount.Add([&] { ++changes; });
+  std::vector<int> reported;
+  UserCompleteLevelTable::onLevelCompleteCount = [&](int count) { reported.push_back(count); };
+  LogCapture log;
+  {
+    storage_test::ExclusiveLock lock(DbPath());
+    UserDBManager::user->AddKey(2);
+    EXPECT_TRUE(UserDBManager::user->RemoveKey(4));
+    UserDBManager::userCompleteLevel->SetCompleteLevel(10, 12.5f, "");
+    UserDBManager::userHelpLevel->AddHelp(10);
+  }
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(User().keyCount.GetValue(), 3);
+  EXPECT_EQ(reported, std::vector<int>{1});
+  EXPECT_EQ(UserDBManager::userHelpLevel->GetHelp(10), 1);
+  EXPECT_EQ(UserDBManager::userCompleteLevel->Count(), 1);
+  const std::string locked = " failed: SQLite step fail! error: database is locked";
+  EXPECT_EQ(log.Lines(LogLevel::Error),
+            (std::vector<std::string>{"Profile save of User record 1" + locked, "Profile save of User record 1" + locked,
+                                      "Profile save of User record 1" + locked,
+                                      "Profile save of UserCompleteLevel record 10" + locked,
+                                      "Profile save of UserHelpLevel record 10" + locked}));
+  EXPECT_EQ(Stored(DbPath(), "User", 1, "keyCount"), "5");
+
+  EXPECT_TRUE(User().TrySave());
+  EXPECT_EQ(Stored(DbPath(), "User", 1, "keyCount"), "3");
+  EXPECT_EQ(Stored(DbPath(), "User", 1, "levelCompleteCount"), "1");
+}
+
 TEST_F(ProfileTablesTest, AnEmptyDeviceIdIsRefilledFromTheDevice) {
   UserDBManager::Reset();
   Rows(DbPath(), "UPDATE UserDevice SET value = '' WHERE field = 'deviceId'");
@@ -107,7 +141,7 @@ TEST_F(ProfileTablesTest, AnEmptyDeviceIdIsRefilledFromTheDevice) {
 }
 
 // A run that stops between the two writes must not leave the count ahead of the records: both
-// go in one transaction, and a failed one leaves file and count as they were.
+// go in one transaction, so a failed one leaves neither in the file.
 TEST_F(ProfileTablesTest, TheCountAndTheCompletionRecordAreSavedTogether) {
   UserCompleteLevelTable& levels = *UserDBManager::userCompleteLevel;
   levels.SetCompleteLevel(10, 5.0f, "");
@@ -115,13 +149,17 @@ TEST_F(ProfileTablesTest, TheCountAndTheCompletionRecordAreSavedTogether) {
   // The file refuses the second write, as a disk that fills up (or a kill) between them would.
   Rows(DbPath(), "CREATE TRIGGER refuse BEFORE INSERT ON UserCompleteLevel WHEN NEW.id = 20 "
                  "BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
-  EXPECT_THROW(levels.SetCompleteLevel(20, 7.0f, ""), SQLiteError);
+  LogCapture log;
+  levels.SetCompleteLevel(20, 7.0f, "");
+  EXPECT_EQ(log.Lines(LogLevel::Error),
+            std::vector<std::string>{"Profile save of UserCompleteLevel record 20 failed: SQLite step fail! error: disk full"});
   EXPECT_EQ(Stored(DbPath(), "User", 1, "levelCompleteCount"), "1");
   EXPECT_EQ(Stored(DbPath(), "UserCompleteLevel", 20, "time"), "<none>");
-  EXPECT_EQ(User().levelCompleteCount.GetValue(), 1);
 
+  // Play went on with both in memory; the next saves write them.
   Rows(DbPath(), "DROP TRIGGER refuse;");
-  levels.SetCompleteLevel(20, 7.0f, "");
+  levels.GetObjectById<UserCompleteLevelRecord>(20)->Save();
+  User().Save();
   EXPECT_EQ(Stored(DbPath(), "User", 1, "levelCompleteCount"), "2");
   EXPECT_EQ(Stored(DbPath(), "UserCompleteLevel", 20, "time"), "7");
 }

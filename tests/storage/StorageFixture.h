@@ -22,6 +22,7 @@
 #include "storage/UserDBManager.h"
 #include "tests/support/WorldFixture.h"
 
+#include "tests/support/ProfileLock.h"
 #include "tests/support/TempFolder.h"
 
 extern char** environ;
@@ -91,20 +92,8 @@ class StatementTrace {
 };
 
 /// A second connection that holds the file's write lock while it lives.
-class ExclusiveLock {
- public:
-  explicit ExclusiveLock(const std::filesystem::path& file) {
-    sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
-    if (sqlite3_exec(db_, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr) != SQLITE_OK)
-      throw std::runtime_error("cannot lock");
-  }
-  ~ExclusiveLock() {
-    sqlite3_exec(db_, "ROLLBACK;", nullptr, nullptr, nullptr);
-    sqlite3_close_v2(db_);
-  }
-
- private:
-  sqlite3* db_ = nullptr;
+struct ExclusiveLock : ProfileLock {
+  explicit ExclusiveLock(const std::filesystem::path& file) : ProfileLock(file, Kind::Exclusive) {}
 };
 
 /// Runs the sqlite3 command-line tool on `file` with `sql` (an argument vector, no shell) and

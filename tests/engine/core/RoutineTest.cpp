@@ -200,3 +200,76 @@ TEST_F(RoutineTest, WaitConditionsMayOwnWhatTheyCapture) {
   EXPECT_EQ(owner->resumed, 2);
   EXPECT_EQ(flag.use_count(), 1);
 }
+
+namespace {
+// A routine hosted here that works on a Target elsewhere, as the game's long-lived hosts do.
+class Target : public Behaviour {
+ public:
+  int ready = 0;  // read by a wait condition
+};
+
+class Keeper : public Behaviour {
+ public:
+  Log log;
+  Routine Watches(Target* target) {
+    co_await RoutineGuard{target};
+    for (;;) {
+      log.push_back("frame" + std::to_string(Time::frameCount) + " ready" + std::to_string(target->ready));
+      co_await NextFrame{};
+    }
+  }
+  Routine WaitsFor(Target* target) {
+    co_await RoutineGuard{target};
+    co_await Until{[target] { return target->ready > 0; }};  // never tested once it is gone
+    log.push_back("until");
+  }
+  Routine NamesGone(Ref<Target> target) {
+    log.push_back("before");
+    co_await RoutineGuard{this, target};
+    log.push_back("after");
+  }
+  Routine Child(Target* target) {
+    for (;;) {
+      log.push_back("child" + std::to_string(target->ready));
+      co_await NextFrame{};
+    }
+  }
+  Routine Parent(Target* target) {
+    co_await RoutineGuard{target};
+    co_await Child(target);
+    log.push_back("parent");
+  }
+};
+}  // namespace
+
+TEST_F(RoutineTest, AGuardEndsTheRoutineAtTheFirstResumeAfterANamedObjectIsFreed) {
+  auto* keeper = GameObject::Create("keeper")->AddComponent<Keeper>();
+  auto* target = GameObject::Create("target")->AddComponent<Target>();
+  RoutineHandle watch = keeper->StartRoutine(keeper->Watches(target));
+  RoutineHandle wait = keeper->StartRoutine(keeper->WaitsFor(target));
+  Ref<Target> kept = target;
+  Step();
+  Object::Destroy(target->gameObject());  // usable to the end of the next frame, then freed
+  Step(3);
+  EXPECT_EQ(keeper->log, (Log{"frame0 ready0", "frame1 ready0", "frame2 ready0"}));
+  EXPECT_FALSE(watch.running());
+  EXPECT_FALSE(wait.running());
+  EXPECT_EQ(world.routines().Count(), 0u);
+  EXPECT_TRUE(keeper->enabled()) << "the host is untouched";
+
+  // Named when already gone, a null pointer or an empty Ref ends the routine right there.
+  keeper->log.clear();
+  for (const Ref<Target>& gone : {kept, Ref<Target>()}) EXPECT_FALSE(keeper->StartRoutine(keeper->NamesGone(gone)).running());
+  EXPECT_EQ(keeper->log, (Log{"before", "before"}));
+}
+
+TEST_F(RoutineTest, AnAwaitedRoutineEndsWithTheGuardOfItsParent) {
+  auto* keeper = GameObject::Create("keeper")->AddComponent<Keeper>();
+  auto* target = GameObject::Create("target")->AddComponent<Target>();
+  keeper->StartRoutine(keeper->Parent(target));
+  Step();
+  Object::Destroy(target->gameObject());
+  Step(3);
+  EXPECT_EQ(keeper->log, (Log{"child0", "child0", "child0"}));  // and no "parent"
+  EXPECT_EQ(world.routines().Count(), 0u);
+}

@@ -1,0 +1,105 @@
+#pragma once
+// Scripted input for playing levels headless, and the checks that a level was won.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "tests/support/GameOutput.h"
+#include "tests/support/HeadlessGame.h"
+
+// Scripted fingers in the level's canvas units: (0, 0) is the centre of the 1080 x 1920 screen.
+struct Script {
+  std::ostringstream lines;
+  Script& Touch(int frame, const char* phase, int id, double x, double y) {
+    lines << nlohmann::json{{"frame", frame}, {"touch", phase}, {"id", id}, {"x", 0.5 + x / 1080}, {"y", 0.5 + y / 1920}}
+                 .dump()
+          << "\n";
+    return *this;
+  }
+  Script& Up(int frame, int id = 0) {
+    lines << nlohmann::json{{"frame", frame}, {"touch", "up"}, {"id", id}}.dump() << "\n";
+    return *this;
+  }
+  Script& Tap(int frame, double x, double y) { return Touch(frame, "down", 0, x, y).Up(frame + 2); }
+  /// Down at `from`, a move every frame for `frames` frames to `to`, up three frames later.
+  Script& Slide(int frame, double fx, double fy, double tx, double ty, int frames) {
+    Touch(frame, "down", 0, fx, fy);
+    for (int i = 1; i <= frames; ++i)
+      Touch(frame + i, "move", 0, fx + (tx - fx) * i / frames, fy + (ty - fy) * i / frames);
+    return Up(frame + frames + 3);
+  }
+  /// Down at `from`, ten moves two frames apart to `to`, up two frames later.
+  Script& Drag(int frame, double fx, double fy, double tx, double ty) {
+    Touch(frame, "down", 0, fx, fy);
+    for (int i = 1; i <= 10; ++i) Touch(frame + 2 * i, "move", 0, fx + (tx - fx) * i / 10, fy + (ty - fy) * i / 10);
+    return Up(frame + 24);
+  }
+  /// Down at `radius` right of the centre, then round it counter-clockwise by `degrees`.
+  Script& Circle(int frame, double cx, double cy, double radius, double degrees, int frames) {
+    Touch(frame, "down", 0, cx + radius, cy);
+    for (int i = 1; i <= frames; ++i) {
+      const double a = degrees * i / frames * M_PI / 180;
+      Touch(frame + i, "move", 0, cx + radius * std::cos(a), cy + radius * std::sin(a));
+    }
+    return Up(frame + frames + 3);
+  }
+  /// Two fingers about (cx, cy), `from` apart along x, spread to `to` apart.
+  Script& Pinch(int frame, double cx, double cy, double from, double to, int frames) {
+    Touch(frame, "down", 0, cx - from / 2, cy).Touch(frame, "down", 1, cx + from / 2, cy);
+    for (int i = 1; i <= frames; ++i) {
+      const double d = from + (to - from) * i / frames;
+      Touch(frame + i, "move", 0, cx - d / 2, cy).Touch(frame + i, "move", 1, cx + d / 2, cy);
+    }
+    return Up(frame + frames + 2, 0).Up(frame + frames + 2, 1);
+  }
+  /// Held at (x, y), shaken left and right by `amplitude` in strokes of `stroke` frames.
+  Script& Shake(int frame, double x, double y, double amplitude, int stroke, int strokes) {
+    Touch(frame, "down", 0, x, y);
+    double at = x;
+    int f = frame;
+    for (int s = 0; s < strokes; ++s) {
+      const double target = x + (s % 2 ? -amplitude : amplitude);
+      const double from = at;
+      for (int i = 1; i <= stroke; ++i) Touch(++f, "move", 0, from + (target - from) * i / stroke, y);
+      at = target;
+    }
+    return Up(f + 3);
+  }
+};
+
+/// A level alone in the play order, played by `solution`, then the next-level button (past the
+/// end of the one-level order it brings the fallback level): the level must be won, recorded in
+/// the profile and reported as a start and a win.
+inline void ExpectScriptWinsLevel(int level, const std::string& solution) {
+  HeadlessGame game({level});
+  const std::string input = R"({"frame": 1, "clock": "2026-12-26T10:00:00"})"
+                            "\n" +
+                            solution + Script().Tap(560, 0, -200).Tap(600, 0, -200).lines.str();
+  ASSERT_EQ(game.Run(input, 640), 0);
+
+  const std::string log = game.Log();
+  const std::string number = std::to_string(level);
+  EXPECT_NE(log.find("Load level Level" + std::string(4 - number.size(), '0') + number), std::string::npos);
+  const size_t win = log.find("Level Complete"), fallback = log.find("Level 2 not found");
+  EXPECT_NE(win, std::string::npos) << log;
+  EXPECT_NE(fallback, std::string::npos);
+  EXPECT_LT(win, fallback);
+  EXPECT_EQ(log.find("Exception"), std::string::npos) << log;
+
+  const std::string sql = "SELECT COUNT(*) FROM UserCompleteLevel WHERE field = 'time' AND id = " + number;
+  EXPECT_EQ(Rows(game.data() / "user.db", sql.c_str()), (std::vector<std::string>{"1"}));
+  const std::string name = "level_" + number;
+  std::vector<std::string> events = LevelEvents(game.data());
+  events.resize(std::min<size_t>(events.size(), 2));  // the end of the run reports a leave after these
+  EXPECT_EQ(events, (std::vector<std::string>{"level_start:" + name + ":", "level_finish:" + name + ":win"}));
+}
+
+struct LevelCase {
+  int level;
+  std::string solution;
+};
+inline std::ostream& operator<<(std::ostream& out, const LevelCase& c) { return out << "Level" << c.level; }
