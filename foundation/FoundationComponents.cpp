@@ -1,6 +1,7 @@
 #include "foundation/FoundationComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "foundation/DeviceUtils.h"
 #include "foundation/LocalizedItem.h"
 #include "foundation/PermissionManager.h"
 
@@ -8,4 +9,5 @@ void RegisterFoundationComponents(ComponentRegistry& registry) {
   registry.Add<PermissionManager>("PermissionManager");
   registry.Add<LocalizedItem>("LocalizedItem");
   registry.Add<LegacyLocalizedItem>("LegacyLocalizedItem");
+  registry.Add<UIScript>("UIScript");
 }

@@ -32,24 +32,8 @@ void BaseLevel::Start() {
   TextLabel* title = titleTransform ? titleTransform->GetComponent<TextLabel>() : nullptr;
   auto* titleRect = titleTransform ? dynamic_cast<RectTransform*>(titleTransform) : nullptr;
   GameWindow* window = controller ? controller->gameWindow.get() : nullptr;
-  GameSettings* settings = GameSettings::Instance();
 
-  if (titleRect && window && window->levelContainer) {
-    Vector3 anchored = titleRect->anchoredPosition3D();
-    titleRect->SetParent(window->levelContainer.get());
-    titleRect->SetAnchoredPosition3D(anchored);
-    titleRect->SetLocalScale({1, 1, 1});
-    if (Transform* marker = transform()->Find("TextPosition")) {
-      titleRect->SetPosition(marker->position());
-      titleRect->SetRotation(marker->rotation());
-    } else if (settings) {
-      titleRect->SetAnchorMin({0, 1});
-      titleRect->SetAnchorMax({1, 1});
-      titleRect->SetAnchoredPosition3D({titleRect->localPosition().x, settings->levelTitleY, 0});
-      titleRect->SetOffsetMax({-settings->levelTitleOffsetX, titleRect->offsetMax().y});
-      titleRect->SetOffsetMin({settings->levelTitleOffsetX, titleRect->offsetMin().y});
-    }
-  }
+  if (titleRect && window && window->levelContainer) MoveTitle(titleRect, window->levelContainer.get());
 
   if (title) GameSettings::ApplyFontStyle(title, outlinefont, false);
   for (auto& label : texts)
@@ -70,6 +54,24 @@ void BaseLevel::Start() {
     if (BaseTrigger* trigger = t.get()) trigger->onComplete.Add(this, &BaseLevel::OnError);
   for (auto& t : restartTriggers)
     if (BaseTrigger* trigger = t.get()) trigger->onComplete.Add(this, &BaseLevel::OnRestart);
+}
+
+void BaseLevel::MoveTitle(RectTransform* title, Transform* levelContainer) {
+  const Vector3 anchored = title->anchoredPosition3D();
+  title->SetParent(levelContainer);
+  title->SetAnchoredPosition3D(anchored);
+  title->SetLocalScale({1, 1, 1});
+  GameSettings* settings = GameSettings::Instance();
+  if (Transform* marker = transform()->Find("TextPosition")) {
+    title->SetPosition(marker->position());
+    title->SetRotation(marker->rotation());
+  } else if (settings) {
+    title->SetAnchorMin({0, 1});
+    title->SetAnchorMax({1, 1});
+    title->SetAnchoredPosition3D({title->localPosition().x, settings->levelTitleY, 0});
+    title->SetOffsetMax({-settings->levelTitleOffsetX, title->offsetMax().y});
+    title->SetOffsetMin({settings->levelTitleOffsetX, title->offsetMin().y});
+  }
 }
 
 void BaseLevel::OnComplete() {

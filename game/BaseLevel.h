@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/data/Fields.h"
+#include "engine/render/RectTransform.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextLabel.h"
 
@@ -31,6 +32,11 @@ class BaseLevel : public Behaviour {
 
   void Start() override;
   void OnApplicationQuit() override;
+
+  /// Moves the level's title into the game screen's `levelContainer`: onto the level's
+  /// "TextPosition" marker when it has one, else stretched along the top edge at the settings'
+  /// height and margins. The title keeps its height.
+  void MoveTitle(RectTransform* title, Transform* levelContainer);
 
   void OnComplete();
   void OnError();

@@ -32,6 +32,25 @@ std::string DesktopDeviceInfo::DeviceName() {
   return Printable(host.data(), "desktop");
 }
 
+std::string DesktopDeviceInfo::Manufacturer() {
+  std::ifstream in("/sys/devices/virtual/dmi/id/sys_vendor");
+  std::string line;
+  std::getline(in, line);
+  return Printable(line, "");
+}
+
+std::string DesktopDeviceInfo::SystemName() {
+  utsname system{};
+  if (uname(&system) != 0) return "Linux";
+  return Printable(system.sysname, "Linux");
+}
+
+std::string DesktopDeviceInfo::SystemVersion() {
+  utsname system{};
+  if (uname(&system) != 0) return "";
+  return Printable(system.release, "");
+}
+
 std::string DesktopDeviceInfo::OperatingSystem() {
   utsname system{};
   if (uname(&system) != 0) return "Linux";

@@ -26,6 +26,15 @@ class DeviceInfoService {
   virtual std::string DeviceUniqueIdentifier() = 0;
   /// The system language's name, as SystemLanguageFromLocale gives it.
   virtual std::string SystemLanguage() = 0;
+  /// The maker, the system's name and version apart, the phone API level, the network carrier
+  /// and the advertising id; empty where the device has none (a desktop has no carrier, API
+  /// level or advertising id). Never log the advertising id.
+  virtual std::string Manufacturer() { return {}; }
+  virtual std::string SystemName() { return {}; }
+  virtual std::string SystemVersion() { return {}; }
+  virtual std::string ApiLevel() { return {}; }
+  virtual std::string NetworkCarrierName() { return {}; }
+  virtual std::string AdvertisingId() { return {}; }
 
   void SetAppInfo(AppInfo app) { app_ = std::move(app); }
   const AppInfo& GetAppInfo() const { return app_; }
@@ -48,6 +57,9 @@ class DesktopDeviceInfo : public DeviceInfoService {
   std::string OperatingSystem() override;
   std::string DeviceUniqueIdentifier() override { return deviceId_.Get(); }
   std::string SystemLanguage() override;
+  std::string Manufacturer() override;
+  std::string SystemName() override;
+  std::string SystemVersion() override;
 
  private:
   DeviceId deviceId_;
@@ -61,10 +73,22 @@ class FixedDeviceInfo : public DeviceInfoService {
   std::string operatingSystem = "TestOS 1.0";
   std::string deviceId = "00112233445566778899aabbccddeeff";
   std::string language = "English";
+  std::string manufacturer = "Test Maker";
+  std::string systemName = "TestOS";
+  std::string systemVersion = "1.0";
+  std::string apiLevel = "34";
+  std::string carrier = "Test Carrier";
+  std::string advertisingId = "ad-0011";
 
   std::string DeviceModel() override { return model; }
   std::string DeviceName() override { return name; }
   std::string OperatingSystem() override { return operatingSystem; }
   std::string DeviceUniqueIdentifier() override { return deviceId; }
   std::string SystemLanguage() override { return language; }
+  std::string Manufacturer() override { return manufacturer; }
+  std::string SystemName() override { return systemName; }
+  std::string SystemVersion() override { return systemVersion; }
+  std::string ApiLevel() override { return apiLevel; }
+  std::string NetworkCarrierName() override { return carrier; }
+  std::string AdvertisingId() override { return advertisingId; }
 };

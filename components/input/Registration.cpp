@@ -1,6 +1,8 @@
 #include "components/input/Registration.h"
 
+#include "components/input/DeployFingureTrigger.h"
 #include "components/input/Shake.h"
+#include "components/input/SliderController.h"
 #include "components/input/Tap.h"
 #include "components/input/TapAndMove.h"
 #include "components/input/TapAndMoveVariants.h"
@@ -18,4 +20,6 @@ void RegisterInputMechanics(ComponentRegistry& registry) {
   registry.Add<TapAndRotateX>("TapAndRotateX");
   registry.Add<Scaler>("Scaler");
   registry.Add<Shake>("Shake");
+  registry.Add<SliderController>("SliderController");
+  registry.Add<DeployFingureTrigger>("DeployFingureTrigger");
 }

@@ -1,3 +1,9 @@
 #include "components/motion/Registration.h"
 
-void RegisterMotionComponents(ComponentRegistry&) {}
+#include "components/motion/SliderAgent.h"
+#include "engine/data/ComponentRegistry.h"
+
+void RegisterMotionComponents(ComponentRegistry& registry) {
+  registry.Add<SliderAgent>("SliderAgent");
+  registry.Add<RectangleSliderAgent>("RectangleSliderAgent");
+}

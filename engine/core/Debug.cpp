@@ -8,6 +8,27 @@ LogCapture* g_capture = nullptr;
 bool g_console = true;
 std::ofstream g_file;
 
+// Rich-text colour tags ("<color=yellow>", "</color>") are for labels; the log reads plain.
+std::string WithoutColorTags(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == '<') {
+      const size_t close = text.find('>', i);
+      if (close != std::string_view::npos) {
+        const std::string_view tag = text.substr(i + 1, close - i - 1);
+        if (tag == "/color" || (tag.starts_with("color=") && tag.size() > 6 && tag.find('<') == std::string_view::npos)) {
+          i = close + 1;
+          continue;
+        }
+      }
+    }
+    out.push_back(text[i++]);
+  }
+  return out;
+}
+
 const char* Prefix(LogLevel level) {
   switch (level) {
     case LogLevel::Warning: return "warning: ";
@@ -17,13 +38,14 @@ const char* Prefix(LogLevel level) {
 }
 }  // namespace
 
-void Debug::Write(LogLevel level, std::string_view text) {
+void Debug::Write(LogLevel level, std::string_view raw) {
+  const std::string text = WithoutColorTags(raw);
   if (g_capture) {
     g_capture->entries_.push_back({level, std::string(text)});
     return;
   }
   if (g_console) {
-    std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+    std::fprintf(stderr, "%s%s\n", Prefix(level), text.c_str());
   }
   if (g_file.is_open()) {
     g_file << Prefix(level) << text << '\n';

@@ -2,6 +2,8 @@
 // The debug log. Game log lines are plain texts kept verbatim; object names and values go in as
 // format arguments (LogFormat) or by concatenation, never as the format string.
 // Lines go to standard error and to the --log file; a LogCapture takes them instead (tests).
+// Rich-text colour tags that game lines carry for on-screen consoles are dropped: the log
+// reads "LocaleService Run", not its markup.
 
 #include <fmt/format.h>
 

@@ -1,6 +1,10 @@
 #include "engine/render/Font.h"
 
-#include <SDL_ttf.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+#include <hb-ot.h>
+#include <hb.h>
 
 #include <map>
 #include <tuple>
@@ -8,7 +12,6 @@
 #include "engine/core/Debug.h"
 
 namespace {
-constexpr int kMetricSize = 1000;  // pixels; metrics are divided by it
 constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kDejaVuBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr const char* kNotoCjk = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
@@ -16,11 +19,23 @@ constexpr const char* kNotoCjkBold = "/usr/share/fonts/opentype/noto/NotoSansCJK
 constexpr const char* kGaruda = "/usr/share/fonts/truetype/tlwg/Garuda.ttf";
 constexpr const char* kGarudaBold = "/usr/share/fonts/truetype/tlwg/Garuda-Bold.ttf";
 
-bool EnsureTtf() {
-  if (TTF_WasInit()) return true;
-  if (TTF_Init() == 0) return true;
-  Debug::LogError(fmt::format("Cannot start the font renderer: {}", TTF_GetError()));
-  return false;
+// One FreeType library for the process; it outlives every face (the registry below is made
+// after it, so it goes first).
+FT_Library Library() {
+  struct Holder {
+    FT_Library library = nullptr;
+    Holder() {
+      if (FT_Init_FreeType(&library) != 0) {
+        library = nullptr;
+        Debug::LogError("Cannot start the font renderer");
+      }
+    }
+    ~Holder() {
+      if (library) FT_Done_FreeType(library);
+    }
+  };
+  static Holder holder;
+  return holder.library;
 }
 
 // Faces are shared by every font that names the same file; they live until the process ends.
@@ -32,16 +47,13 @@ class FaceRegistry {
     if (it == faces_.end()) it = faces_.emplace(key, std::make_unique<FontFace>(path, index, syntheticBold)).first;
     return it->second->valid() ? it->second.get() : nullptr;
   }
-  ~FaceRegistry() {
-    faces_.clear();
-    if (TTF_WasInit()) TTF_Quit();
-  }
 
  private:
   std::map<std::tuple<std::string, int, bool>, std::unique_ptr<FontFace>> faces_;
 };
 
 FaceRegistry& Faces() {
+  Library();  // made first, so destroyed last
   static FaceRegistry registry;
   return registry;
 }
@@ -55,55 +67,60 @@ std::shared_ptr<Font> Builtin(const char* name, const char* path, const char* bo
 
 FontFace::FontFace(std::string path, int faceIndex, bool syntheticBold)
     : path_(std::move(path)), faceIndex_(faceIndex), syntheticBold_(syntheticBold) {
-  if (!EnsureTtf()) return;
-  metrics_ = TTF_OpenFontIndex(path_.c_str(), kMetricSize, faceIndex_);
-  if (!metrics_) {
-    Debug::LogError(fmt::format("Cannot open the font {}: {}", path_, TTF_GetError()));
+  FT_Library library = Library();
+  if (!library) return;
+  if (FT_New_Face(library, path_.c_str(), faceIndex_, &raster_) != 0 || !FT_IS_SCALABLE(raster_)) {
+    if (raster_) FT_Done_Face(raster_);
+    raster_ = nullptr;
+    Debug::LogError(fmt::format("Cannot open the font {}", path_));
     return;
   }
-  TTF_SetFontHinting(metrics_, TTF_HINTING_NONE);
-  TTF_SetFontKerning(metrics_, 1);
-  if (syntheticBold_) TTF_SetFontStyle(metrics_, TTF_STYLE_BOLD);
-  ascent_ = float(TTF_FontAscent(metrics_)) / kMetricSize;
-  descent_ = -float(TTF_FontDescent(metrics_)) / kMetricSize;
-  lineSkip_ = float(TTF_FontLineSkip(metrics_)) / kMetricSize;
+  unitsPerEm_ = float(raster_->units_per_EM);
+  ascent_ = float(raster_->ascender) / unitsPerEm_;
+  descent_ = -float(raster_->descender) / unitsPerEm_;
+  lineSkip_ = float(raster_->height) / unitsPerEm_;
+
+  hb_blob_t* blob = hb_blob_create_from_file_or_fail(path_.c_str());
+  if (!blob) {
+    Debug::LogError(fmt::format("Cannot open the font {}", path_));
+    return;
+  }
+  hb_face_t* face = hb_face_create(blob, unsigned(faceIndex_));
+  hb_blob_destroy(blob);
+  shaping_ = hb_font_create(face);
+  hb_face_destroy(face);
+  hb_font_set_scale(shaping_, int(unitsPerEm_), int(unitsPerEm_));
 }
 
 FontFace::~FontFace() {
-  if (raster_) TTF_CloseFont(raster_);
-  if (metrics_) TTF_CloseFont(metrics_);
+  if (shaping_) hb_font_destroy(shaping_);
+  if (raster_) FT_Done_Face(raster_);
 }
 
-bool FontFace::HasGlyph(char32_t c) const { return metrics_ && TTF_GlyphIsProvided32(metrics_, c) != 0; }
+bool FontFace::HasGlyph(char32_t c) const { return raster_ && FT_Get_Char_Index(raster_, FT_ULong(c)) != 0; }
 
-const FontFace::Metrics& FontFace::GlyphMetrics(char32_t c) const {
-  auto it = glyphs_.find(c);
-  if (it != glyphs_.end()) return it->second;
-  Metrics m;
-  int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-  if (metrics_ && TTF_GlyphMetrics32(metrics_, c, &minx, &maxx, &miny, &maxy, &advance) == 0) {
-    const float k = 1.0f / kMetricSize;
-    m = {float(advance) * k, float(minx) * k, float(maxx) * k, float(miny) * k, float(maxy) * k};
-  }
-  return glyphs_.emplace(c, m).first->second;
+FontFace::Extents FontFace::GlyphExtents(uint32_t glyph) const {
+  hb_glyph_extents_t e{};
+  if (!shaping_ || !hb_font_get_glyph_extents(shaping_, glyph, &e)) return {};
+  const float k = 1.0f / unitsPerEm_;
+  Extents out{float(e.x_bearing) * k, float(e.x_bearing + e.width) * k, float(e.y_bearing + e.height) * k,
+              float(e.y_bearing) * k};
+  if (syntheticBold_ && !out.empty()) out.maxX += kBoldStrength;
+  return out;
 }
 
-float FontFace::Kerning(char32_t left, char32_t right) const {
-  if (!metrics_) return 0.0f;
-  return float(TTF_GetFontKerningSizeGlyphs32(metrics_, left, right)) / kMetricSize;
-}
-
-TTF_Font* FontFace::RasterFont(int pixelSize, int outline) {
-  if (!metrics_) return nullptr;
-  if (!raster_) {
-    raster_ = TTF_OpenFontIndex(path_.c_str(), pixelSize, faceIndex_);
-    if (!raster_) return nullptr;
-    TTF_SetFontHinting(raster_, TTF_HINTING_LIGHT);
-    if (syntheticBold_) TTF_SetFontStyle(raster_, TTF_STYLE_BOLD);
+FT_Face FontFace::LoadGlyph(uint32_t glyph, int pixelSize) {
+  if (!raster_) return nullptr;
+  if (rasterSize_ != pixelSize) {
+    if (FT_Set_Pixel_Sizes(raster_, 0, FT_UInt(pixelSize)) != 0) return nullptr;
     rasterSize_ = pixelSize;
   }
-  if (rasterSize_ != pixelSize && TTF_SetFontSize(raster_, pixelSize) == 0) rasterSize_ = pixelSize;
-  if (TTF_GetFontOutline(raster_) != outline) TTF_SetFontOutline(raster_, outline);
+  if (FT_Load_Glyph(raster_, glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return nullptr;
+  if (raster_->glyph->format != FT_GLYPH_FORMAT_OUTLINE) return nullptr;
+  if (syntheticBold_) {
+    const FT_Pos strength = FT_MulFix(raster_->units_per_EM, raster_->size->metrics.y_scale) / 24;
+    FT_Outline_Embolden(&raster_->glyph->outline, strength);
+  }
   return raster_;
 }
 

@@ -1,23 +1,28 @@
 #pragma once
-// Typefaces for text labels, read with SDL_ttf from Debian's font packages: DejaVu Sans for
-// Latin, Cyrillic and Greek, Noto Sans CJK for Chinese, Japanese and Korean, Garuda for Thai.
-// A character that a label's font lacks is drawn from those three, in that order.
+// Typefaces for text labels, read from Debian's font packages: DejaVu Sans for Latin, Cyrillic
+// and Greek, Noto Sans CJK for Chinese, Japanese and Korean, Garuda for Thai. A character that a
+// label's font lacks is drawn from those three, in that order.
 //
-// Metrics are kept per unit of font size (a size-s font advances s * advance), measured
-// unhinted at a large size so that layout scales exactly with the size.
+// A face is opened twice over the same file: by HarfBuzz, which shapes text in font units
+// (unhinted, so layout scales exactly with the size; see TextShaper), and by FreeType, which
+// rasterises glyphs by glyph index for the glyph atlas. Metrics are per unit of font size (a
+// size-s font advances s * advance).
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
-typedef struct _TTF_Font TTF_Font;
+typedef struct FT_FaceRec_* FT_Face;
+typedef struct hb_font_t hb_font_t;
 
 /// One face of one font file, regular or (synthetically) bold.
 class FontFace {
  public:
-  struct Metrics {
-    float advance = 0, minX = 0, maxX = 0, minY = 0, maxY = 0;
+  /// Ink extents of a glyph, per unit of font size, relative to its pen on the baseline.
+  struct Extents {
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+    bool empty() const { return maxX <= minX || maxY <= minY; }
   };
 
   FontFace(std::string path, int faceIndex, bool syntheticBold);
@@ -25,28 +30,36 @@ class FontFace {
   FontFace(const FontFace&) = delete;
   FontFace& operator=(const FontFace&) = delete;
 
-  bool valid() const { return metrics_ != nullptr; }
+  bool valid() const { return shaping_ != nullptr && raster_ != nullptr; }
   const std::string& path() const { return path_; }
+  int faceIndex() const { return faceIndex_; }
   bool HasGlyph(char32_t c) const;
-  const Metrics& GlyphMetrics(char32_t c) const;
-  float Kerning(char32_t left, char32_t right) const;
   float ascent() const { return ascent_; }
   float descent() const { return descent_; }  // positive, below the baseline
   float lineSkip() const { return lineSkip_; }
 
-  /// The SDL_ttf font set to draw at `pixelSize` with an outline of `outline` pixels; null
-  /// when the file could not be opened.
-  TTF_Font* RasterFont(int pixelSize, int outline);
+  /// The HarfBuzz font, scaled to `unitsPerEm()` (positions it gives divide by that).
+  hb_font_t* shapingFont() const { return shaping_; }
+  float unitsPerEm() const { return unitsPerEm_; }
+  /// Synthetic bold widens every glyph that advances by this much (per unit of font size).
+  float boldAdvance() const { return syntheticBold_ ? kBoldStrength : 0.0f; }
+  Extents GlyphExtents(uint32_t glyph) const;
+
+  /// The FreeType face set to `pixelSize`, with the glyph `glyph` loaded (outline, light
+  /// hinting, emboldened when synthetically bold); null when the glyph cannot be loaded.
+  FT_Face LoadGlyph(uint32_t glyph, int pixelSize);
+
+  static constexpr float kBoldStrength = 1.0f / 24.0f;  // FreeType's own emboldening amount
 
  private:
   std::string path_;
   int faceIndex_;
   bool syntheticBold_;
-  TTF_Font* metrics_ = nullptr;
-  TTF_Font* raster_ = nullptr;
+  hb_font_t* shaping_ = nullptr;
+  FT_Face raster_ = nullptr;
   int rasterSize_ = 0;
+  float unitsPerEm_ = 1000;
   float ascent_ = 0, descent_ = 0, lineSkip_ = 0;
-  mutable std::unordered_map<char32_t, Metrics> glyphs_;
 };
 
 class Font {

@@ -1,7 +1,9 @@
 #include "engine/render/GlyphAtlas.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_STROKER_H
 
 #include "engine/render/Font.h"
 
@@ -26,14 +28,14 @@ void GlyphAtlas::Clear() {
   shelfX_ = shelfY_ = shelfHeight_ = 0;
 }
 
-const GlyphImage& GlyphAtlas::Get(FontFace& face, char32_t c, int pixelSize, int outline) {
-  Key key{&face, c, pixelSize, outline};
+const GlyphImage& GlyphAtlas::Get(FontFace& face, uint32_t glyph, int pixelSize, int outline) {
+  Key key{&face, glyph, pixelSize, outline};
   if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
   if (full_) {
     static const GlyphImage kNone;
     return kNone;
   }
-  return glyphs_.emplace(key, Render(face, c, pixelSize, outline)).first->second;
+  return glyphs_.emplace(key, Render(face, glyph, pixelSize, outline)).first->second;
 }
 
 bool GlyphAtlas::Place(int w, int h, int& x, int& y, Texture2D*& page) {
@@ -60,49 +62,43 @@ bool GlyphAtlas::Place(int w, int h, int& x, int& y, Texture2D*& page) {
   return true;
 }
 
-GlyphImage GlyphAtlas::Render(FontFace& face, char32_t c, int pixelSize, int outline) {
+GlyphImage GlyphAtlas::Render(FontFace& face, uint32_t glyphIndex, int pixelSize, int outline) {
   GlyphImage image;
-  TTF_Font* font = face.RasterFont(pixelSize, outline);
-  if (!font) return image;
-  SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, c, SDL_Color{255, 255, 255, 255});
-  if (!rendered) return image;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(rendered);
-  if (!rgba) return image;
-  SDL_LockSurface(rgba);
-  auto alphaAt = [&](int x, int y) {
-    return static_cast<const uint8_t*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3];
-  };
-  int x0 = rgba->w, y0 = rgba->h, x1 = -1, y1 = -1;
-  for (int y = 0; y < rgba->h; ++y)
-    for (int x = 0; x < rgba->w; ++x)
-      if (alphaAt(x, y)) {
-        x0 = std::min(x0, x);
-        x1 = std::max(x1, x);
-        y0 = std::min(y0, y);
-        y1 = std::max(y1, y);
-      }
+  FT_Face ft = face.LoadGlyph(glyphIndex, pixelSize);
+  FT_Glyph glyph = nullptr;
+  if (!ft || FT_Get_Glyph(ft->glyph, &glyph) != 0) return image;
+  if (outline > 0) {
+    // A stroke of `outline` pixels on either side of the contour; the face drawn over it leaves
+    // the outer half showing.
+    FT_Stroker stroker = nullptr;
+    if (FT_Stroker_New(ft->glyph->library, &stroker) == 0) {
+      FT_Stroker_Set(stroker, FT_Fixed(outline) * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+      FT_Glyph_Stroke(&glyph, stroker, 1);
+      FT_Stroker_Done(stroker);
+    }
+  }
+  if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1) != 0) {
+    FT_Done_Glyph(glyph);
+    return image;
+  }
+  const auto* bitmapGlyph = reinterpret_cast<FT_BitmapGlyph>(glyph);
+  const FT_Bitmap& bitmap = bitmapGlyph->bitmap;
+  const int w = int(bitmap.width), h = int(bitmap.rows);
   int px = 0, py = 0;
   Texture2D* page = nullptr;
-  const int w = x1 - x0 + 1, h = y1 - y0 + 1;
-  if (x1 >= 0 && Place(w, h, px, py, page)) {
-    // The surface puts the pen at x = outline - min(0, minX) and the baseline at row ascent -
-    // outline (the ascent of an outlined font includes the outline); rows run top-down, the
-    // page bottom-up.
-    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-    TTF_GlyphMetrics32(font, c, &minX, &maxX, &minY, &maxY, &advance);
-    const int originX = std::min(0, minX) - outline;
-    const int baselineRow = TTF_FontAscent(font) - outline;
-    for (int y = y0; y <= y1; ++y)
-      for (int x = x0; x <= x1; ++x) page->SetPixel(px + x - x0, py + (y1 - y), {255, 255, 255, alphaAt(x, y)});
+  if (w > 0 && h > 0 && bitmap.pixel_mode == FT_PIXEL_MODE_GRAY && Place(w, h, px, py, page)) {
+    // Bitmap rows run top-down, the page bottom-up.
+    for (int y = 0; y < h; ++y) {
+      const uint8_t* row = bitmap.buffer + y * bitmap.pitch;
+      for (int x = 0; x < w; ++x) page->SetPixel(px + x, py + (h - 1 - y), {255, 255, 255, row[x]});
+    }
     page->Apply();
     const float inv = 1.0f / kPageSize;
     image.page = page;
     image.uv = {float(px) * inv, float(py) * inv, float(w) * inv, float(h) * inv};
-    image.offset = {float(originX + x0), float(baselineRow - 1 - y1)};
+    image.offset = {float(bitmapGlyph->left), float(bitmapGlyph->top - h)};
     image.size = {float(w), float(h)};
   }
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
+  FT_Done_Glyph(glyph);
   return image;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Rasterised glyphs, packed into shared 1024 x 1024 textures (white, coverage in alpha) that the
-// text labels draw from. A glyph is rendered once per face, pixel size and outline width.
+// text labels draw from. A glyph (by glyph index, as the shaper chose it) is rendered with
+// FreeType once per face, pixel size and outline width.
 
 #include <cstdint>
 #include <memory>
@@ -26,7 +27,7 @@ class GlyphAtlas {
   static constexpr int kMaxPixelSize = 256;  // larger glyphs are drawn scaled up from this
 
   /// The glyph's image; an empty image when it cannot be rendered.
-  const GlyphImage& Get(FontFace& face, char32_t c, int pixelSize, int outline);
+  const GlyphImage& Get(FontFace& face, uint32_t glyph, int pixelSize, int outline);
   /// Drops every glyph (the pages are made again on demand). Pages handed out stay valid until
   /// then, so the renderer clears only between frames.
   void Clear();
@@ -37,17 +38,17 @@ class GlyphAtlas {
  private:
   struct Key {
     const FontFace* face;
-    char32_t c;
+    uint32_t glyph;
     int pixelSize, outline;
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {
     size_t operator()(const Key& k) const {
-      return std::hash<const void*>()(k.face) ^ (size_t(k.c) * 0x9E3779B1u) ^ (size_t(k.pixelSize) << 40) ^
+      return std::hash<const void*>()(k.face) ^ (size_t(k.glyph) * 0x9E3779B1u) ^ (size_t(k.pixelSize) << 40) ^
              (size_t(k.outline) << 52);
     }
   };
-  GlyphImage Render(FontFace& face, char32_t c, int pixelSize, int outline);
+  GlyphImage Render(FontFace& face, uint32_t glyph, int pixelSize, int outline);
   bool Place(int w, int h, int& x, int& y, Texture2D*& page);
 
   std::unordered_map<Key, GlyphImage, KeyHash> glyphs_;

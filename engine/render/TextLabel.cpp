@@ -83,15 +83,14 @@ void TextLabel::PopulateMesh(MeshBuilder& mesh, const DrawContext& context) {
   const float outlineWidth = fontMaterial ? fontMaterial->outlineWidth : 0.0f;
   GlyphAtlas& atlas = GlyphAtlas::Shared();
 
-  auto emit = [&](const CharacterInfo& ci, int outlinePx, Color c) {
-    const int px = Mathf::Clamp(Mathf::RoundToInt(ci.pointSize * pixelScale), 1, GlyphAtlas::kMaxPixelSize);
-    const GlyphImage& g = atlas.Get(*const_cast<FontFace*>(ci.face), ci.character, px, outlinePx);
+  auto emit = [&](const GlyphInfo& gi, int outlinePx, Color c) {
+    const int px = Mathf::Clamp(Mathf::RoundToInt(gi.pointSize * pixelScale), 1, GlyphAtlas::kMaxPixelSize);
+    const GlyphImage& g = atlas.Get(*const_cast<FontFace*>(gi.face), gi.glyph, px, outlinePx);
     if (!g.page) return;
-    // Glyph pixels at px map back onto the label's units at the character's size.
-    const float unitsPerPixel = ci.pointSize / float(px);
-    const Vector2 pen{ci.bottomLeft.x, ci.baseLine};
-    Rect quad{pen.x + g.offset.x * unitsPerPixel, pen.y + g.offset.y * unitsPerPixel, g.size.x * unitsPerPixel,
-              g.size.y * unitsPerPixel};
+    // Glyph pixels at px map back onto the label's units at the glyph's size.
+    const float unitsPerPixel = gi.pointSize / float(px);
+    Rect quad{gi.origin.x + g.offset.x * unitsPerPixel, gi.origin.y + g.offset.y * unitsPerPixel,
+              g.size.x * unitsPerPixel, g.size.y * unitsPerPixel};
     mesh.SetTexture(g.page);
     mesh.AddQuad(quad, g.uv, c);
   };
@@ -99,19 +98,17 @@ void TextLabel::PopulateMesh(MeshBuilder& mesh, const DrawContext& context) {
   if (outlineWidth > 0) {
     mesh.SetTint(tint);
     Color outline = fontMaterial->outlineColor;
-    for (const CharacterInfo& ci : info.characterInfo) {
-      if (!ci.isVisible || !ci.face) continue;
-      int outlinePx = std::max(1, Mathf::RoundToInt(outlineWidth * ci.pointSize * pixelScale));
+    for (const GlyphInfo& gi : info.glyphInfo) {
+      int outlinePx = std::max(1, Mathf::RoundToInt(outlineWidth * gi.pointSize * pixelScale));
       Color c = outline;
-      c.a *= (ci.hasColorTag ? ci.color.a : 1.0f) * color.a;
-      emit(ci, outlinePx, c);
+      c.a *= (gi.hasColorTag ? gi.color.a : 1.0f) * color.a;
+      emit(gi, outlinePx, c);
     }
   }
   mesh.SetTint(tint * face);
-  for (const CharacterInfo& ci : info.characterInfo) {
-    if (!ci.isVisible || !ci.face) continue;
-    Color c = ci.hasColorTag ? Color{ci.color.r, ci.color.g, ci.color.b, ci.color.a * color.a} : color;
-    emit(ci, 0, c);
+  for (const GlyphInfo& gi : info.glyphInfo) {
+    Color c = gi.hasColorTag ? Color{gi.color.r, gi.color.g, gi.color.b, gi.color.a * color.a} : color;
+    emit(gi, 0, c);
   }
   mesh.SetTint(tint);
 }

@@ -2,18 +2,36 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string_view>
 
 #include "engine/render/Font.h"
+#include "engine/render/TextShaper.h"
+
+// The layout runs in phases: the rich text is parsed, each character gets its face, runs of one
+// face, style and script are shaped and the break opportunities found (all of that does not
+// depend on the size, so auto-size does it once); then, at a size, the characters are measured,
+// the lines filled (and balanced when centred), their vertical metrics taken, and the lines
+// placed in the rect.
 
 namespace {
+// ---- Phase 1: rich text -------------------------------------------------------------------
+
+// A character's size as a function of the label's size s: max(scale * s + offset, 0), so that a
+// <size=50%> or <size=+10> tag follows auto-size.
+struct SizeSpec {
+  float scale = 1, offset = 0;
+  float At(float base) const { return std::max(scale * base + offset, 0.0f); }
+};
+
 struct Styled {
   char32_t c;
-  int index;
-  float size;
+  int index;  // byte offset in the source text
+  SizeSpec size;
   Color color;
   bool hasColor;
   bool bold;
+  int segment;  // counts the <size> and <b> tags before it: shaping runs never cross one
 };
 
 // Decodes one UTF-8 sequence at `i`; a broken byte reads as U+FFFD and moves one byte on.
@@ -49,27 +67,25 @@ bool ParseFloat(std::string_view v, float& out) {
   return ec == std::errc() && p == v.data() + v.size();
 }
 
-// Applies the tag `tag` (the text between < and >); false when it is not one we know, so the
-// caller shows it as text.
 struct StyleStack {
-  std::vector<float> sizes;
+  std::vector<SizeSpec> sizes;
   std::vector<Color> colors;
   int bold = 0;
-  bool baseBold;
-  float baseSize;
-  Color baseColor;
+  int segment = 0;
 
-  float size() const { return sizes.empty() ? baseSize : sizes.back(); }
+  SizeSpec size() const { return sizes.empty() ? SizeSpec{} : sizes.back(); }
+  // Applies the tag `tag` (the text between < and >); false when it is not one we know, so the
+  // caller shows it as text.
   bool Apply(std::string_view tag) {
-    if (tag == "b") return ++bold, true;
-    if (tag == "/b") return bold = std::max(bold - 1, 0), true;
+    if (tag == "b") return ++bold, ++segment, true;
+    if (tag == "/b") return bold = std::max(bold - 1, 0), ++segment, true;
     if (tag == "/color") {
       if (!colors.empty()) colors.pop_back();
       return true;
     }
     if (tag == "/size") {
       if (!sizes.empty()) sizes.pop_back();
-      return true;
+      return ++segment, true;
     }
     if (tag.starts_with("color=")) {
       Color c;
@@ -82,24 +98,26 @@ struct StyleStack {
       float value = 0;
       if (v.ends_with('%')) {
         if (!ParseFloat(v.substr(0, v.size() - 1), value)) return false;
-        sizes.push_back(baseSize * value / 100.0f);
+        sizes.push_back({value / 100.0f, 0});
       } else if (!v.empty() && (v.front() == '+' || v.front() == '-')) {
         if (!ParseFloat(v.substr(1), value)) return false;
-        sizes.push_back(std::max(size() + (v.front() == '+' ? value : -value), 0.0f));
+        SizeSpec s = size();
+        s.offset += v.front() == '+' ? value : -value;
+        sizes.push_back(s);
       } else {
         if (v.ends_with("px")) v.remove_suffix(2);
         if (!ParseFloat(v, value)) return false;
-        sizes.push_back(std::max(value, 0.0f));
+        sizes.push_back({0, std::max(value, 0.0f)});
       }
-      return true;
+      return ++segment, true;
     }
     return false;
   }
 };
 
-std::vector<Styled> Parse(const std::string& text, const TextLayoutSettings& s, float baseSize) {
+std::vector<Styled> ParseRichText(const std::string& text, const TextLayoutSettings& s) {
   std::vector<Styled> out;
-  StyleStack style{{}, {}, 0, s.bold, baseSize, s.color};
+  StyleStack style;
   std::string_view v = text;
   size_t i = 0;
   while (i < v.size()) {
@@ -114,156 +132,376 @@ std::vector<Styled> Parse(const std::string& text, const TextLayoutSettings& s, 
     char32_t c = DecodeUtf8(v, i);
     if (c == '\r') continue;
     out.push_back({c, index, style.size(), style.colors.empty() ? s.color : style.colors.back(), !style.colors.empty(),
-                   style.baseBold || style.bold > 0});
+                   s.bold || style.bold > 0, style.segment});
   }
   return out;
 }
 
 bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || c == 0xA0; }
-bool IsThaiMark(char32_t c) { return c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E); }
-// Scripts written without spaces between words: a line may break between any two characters.
-bool BreaksAnywhere(char32_t c) {
-  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-         (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x0E00 && c <= 0x0E7F);
-}
-bool CanBreakBetween(char32_t a, char32_t b) {
-  if (IsSpace(a)) return true;
-  if (IsThaiMark(b) || IsSpace(b)) return false;
-  return BreaksAnywhere(a) || BreaksAnywhere(b);
+bool IsCommonScript(std::string_view script) { return script == "Zyyy" || script == "Zinh" || script == "Zzzz"; }
+
+// ---- Phases 2 to 4: faces, shaping, break opportunities (size-independent) ------------------
+
+struct Shaped {
+  struct Glyph {
+    const FontFace* face;
+    uint32_t glyph;
+    int character;   // the first character of its cluster
+    float dx, dy;    // from that character's pen, per unit of size
+  };
+  std::vector<Styled> chars;
+  std::u32string text;
+  std::vector<const FontFace*> faces;  // per character; null for '\n' and what no font has
+  std::vector<float> advance;          // per character, per unit of its size
+  std::vector<bool> splittable;        // a line may be cut before it without tearing a cluster
+  std::vector<bool> inked;             // its cluster draws ink
+  std::vector<int> boxOf;              // the character whose box it takes (a mark: its base)
+  std::vector<Glyph> glyphs;
+  std::vector<LineBreak> breaks;
+  int size() const { return static_cast<int>(chars.size()); }
+};
+
+// Phase 2: the face of each character: the label's font, else a fallback that has it; a
+// combining mark stays with its base's face when that face has it, so they shape together.
+void AssignFaces(Shaped& sh, const Font* font) {
+  sh.faces.assign(sh.chars.size(), nullptr);
+  for (int k = 0; k < sh.size(); ++k) {
+    const Styled& st = sh.chars[size_t(k)];
+    if (!font || st.c == '\n') continue;
+    const FontFace* previous = k > 0 ? sh.faces[size_t(k) - 1] : nullptr;
+    if (previous && IsCombiningMark(st.c) && previous->HasGlyph(st.c) && sh.chars[size_t(k) - 1].bold == st.bold) {
+      sh.faces[size_t(k)] = previous;
+      continue;
+    }
+    sh.faces[size_t(k)] = font->FaceFor(st.c, st.bold);
+  }
 }
 
+// The script of each character, common characters (spaces, digits, punctuation, marks) taking
+// the script around them.
+std::vector<std::string_view> ResolveScripts(const std::u32string& text) {
+  std::vector<std::string_view> scripts(text.size());
+  std::string_view last;
+  for (size_t k = 0; k < text.size(); ++k) {
+    std::string_view s = ScriptOf(text[k]);
+    if (IsCommonScript(s)) {
+      scripts[k] = last;
+    } else {
+      scripts[k] = last = s;
+    }
+  }
+  std::string_view next;
+  for (size_t k = text.size(); k-- > 0;) {
+    if (scripts[k].empty()) scripts[k] = next;
+    else next = scripts[k];
+  }
+  return scripts;
+}
+
+// Gives the characters of one cluster [a, b) their shares of its advance.
+void ShareCluster(Shaped& sh, int a, int b, float advance, bool inked) {
+  int spacing = 0;
+  for (int k = a; k < b; ++k) spacing += IsCombiningMark(sh.text[size_t(k)]) ? 0 : 1;
+  for (int k = a; k < b; ++k) {
+    const bool mark = IsCombiningMark(sh.text[size_t(k)]);
+    sh.advance[size_t(k)] = spacing == 0 ? (k == a ? advance : 0) : mark ? 0 : advance / float(spacing);
+    sh.inked[size_t(k)] = inked;
+    sh.splittable[size_t(k)] = k == a && !mark;
+  }
+}
+
+// Phase 3: shapes each run of one face, one style segment and one script.
+void ShapeRuns(Shaped& sh) {
+  const int n = sh.size();
+  sh.advance.assign(size_t(n), 0);
+  sh.splittable.assign(size_t(n), true);
+  sh.inked.assign(size_t(n), false);
+  sh.boxOf.resize(size_t(n));
+  const std::vector<std::string_view> scripts = ResolveScripts(sh.text);
+  int runStart = 0;
+  while (runStart < n) {
+    const FontFace* face = sh.faces[size_t(runStart)];
+    int runEnd = runStart + 1;
+    while (runEnd < n && sh.faces[size_t(runEnd)] == face && sh.chars[size_t(runEnd)].segment == sh.chars[size_t(runStart)].segment &&
+           scripts[size_t(runEnd)] == scripts[size_t(runStart)] && sh.text[size_t(runEnd)] != '\n' &&
+           sh.text[size_t(runStart)] != '\n')
+      ++runEnd;
+    if (!face) {
+      // '\n' takes no room; a character no font has leaves an empty gap of half an em.
+      for (int k = runStart; k < runEnd; ++k) sh.advance[size_t(k)] = sh.text[size_t(k)] == '\n' ? 0.0f : 0.5f;
+    } else {
+      std::vector<ShapedGlyph> glyphs = ShapeRun(*const_cast<FontFace*>(face), sh.text, size_t(runStart), size_t(runEnd),
+                                                 scripts[size_t(runStart)]);
+      // Clusters come in text order; walk them, keeping each glyph's place from its cluster's pen.
+      size_t g = 0;
+      while (g < glyphs.size()) {
+        const int a = int(glyphs[g].cluster);
+        float pen = 0;
+        bool ink = false;
+        size_t h = g;
+        for (; h < glyphs.size() && int(glyphs[h].cluster) == a; ++h) {
+          const ShapedGlyph& sg = glyphs[h];
+          if (!face->GlyphExtents(sg.glyph).empty()) {
+            ink = true;
+            sh.glyphs.push_back({face, sg.glyph, a, pen + sg.xOffset, sg.yOffset});
+          }
+          pen += sg.advance;
+        }
+        const int b = h < glyphs.size() ? int(glyphs[h].cluster) : runEnd;
+        ShareCluster(sh, a, b, pen, ink);
+        g = h;
+      }
+    }
+    runStart = runEnd;
+  }
+  // A combining mark takes the box of the character it sits on.
+  for (int k = 0; k < n; ++k) {
+    const bool mark = k > 0 && IsCombiningMark(sh.text[size_t(k)]) && sh.text[size_t(k) - 1] != '\n';
+    sh.boxOf[size_t(k)] = mark ? sh.boxOf[size_t(k) - 1] : k;
+  }
+}
+
+Shaped Prepare(const std::string& text, const TextLayoutSettings& s, const Font* font) {
+  Shaped sh;
+  sh.chars = ParseRichText(text, s);
+  sh.text.reserve(sh.chars.size());
+  for (const Styled& st : sh.chars) sh.text.push_back(st.c);
+  AssignFaces(sh, font);
+  ShapeRuns(sh);
+  sh.breaks = LineBreakOpportunities(sh.text);  // phase 4
+  return sh;
+}
+
+// ---- Phase 5: measures at a size ----------------------------------------------------------
+
 struct Measured {
-  Styled s;
-  const FontFace* face;
-  float advance;
-  float ascent, descent;
-  bool visible;
+  float size;
+  std::vector<float> pointSize, advance, ascent, descent;
+  float baseAscent, baseDescent, lineGap;
 };
+
+Measured Measure(const Shaped& sh, const FontFace* primary, float size) {
+  Measured m;
+  m.size = size;
+  m.baseAscent = primary ? primary->ascent() * size : size * 0.8f;
+  m.baseDescent = primary ? primary->descent() * size : size * 0.2f;
+  m.lineGap = primary ? std::max(primary->lineSkip() - primary->ascent() - primary->descent(), 0.0f) * size : 0;
+  const size_t n = sh.chars.size();
+  m.pointSize.resize(n);
+  m.advance.resize(n);
+  m.ascent.resize(n);
+  m.descent.resize(n);
+  for (size_t k = 0; k < n; ++k) {
+    const float ps = sh.chars[k].size.At(size);
+    m.pointSize[k] = ps;
+    m.advance[k] = sh.advance[k] * ps;
+    const FontFace* face = sh.faces[k];
+    const float relative = size > 0 ? ps / size : 0.0f;
+    m.ascent[k] = face ? face->ascent() * ps : m.baseAscent * relative;
+    m.descent[k] = face ? face->descent() * ps : m.baseDescent * relative;
+  }
+  return m;
+}
+
+// ---- Phase 6: lines -------------------------------------------------------------------------
 
 struct Line {
   int first, count;
 };
 
-// Lays the characters at `size` (the label's base size; <size> tags keep their own).
-TextInfo LayoutAt(const std::string& text, const TextLayoutSettings& s, float size) {
-  TextInfo info;
-  info.fontSize = size;
-  const std::shared_ptr<Font> font = s.font ? s.font : Font::Default();
-  const FontFace* primary = font ? font->Face(s.bold) : nullptr;
-  const float baseAscent = primary ? primary->ascent() * size : size * 0.8f;
-  const float baseDescent = primary ? primary->descent() * size : size * 0.2f;
-  const float lineGap = primary ? std::max(primary->lineSkip() - primary->ascent() - primary->descent(), 0.0f) * size : 0;
+struct Filled {
+  int lines = 0;
+  int forced = 0;  // cuts inside a word too long for the line
+};
 
-  std::vector<Styled> styled = Parse(text, s, size);
-  std::vector<Measured> chars;
-  chars.reserve(styled.size());
-  for (size_t k = 0; k < styled.size(); ++k) {
-    const Styled& st = styled[k];
-    const FontFace* face = font && st.c != '\n' ? font->FaceFor(st.c, st.bold) : nullptr;
-    Measured m{st, face, 0, baseAscent * st.size / size, baseDescent * st.size / size, false};
-    if (face) {
-      const auto& g = face->GlyphMetrics(st.c);
-      m.advance = g.advance * st.size;
-      m.ascent = face->ascent() * st.size;
-      m.descent = face->descent() * st.size;
-      m.visible = !IsSpace(st.c) && g.maxX > g.minX;
-      if (k > 0 && chars.back().face == face) chars.back().advance += face->Kerning(styled[k - 1].c, st.c) * st.size;
-    } else if (st.c != '\n') {
-      m.advance = st.size * 0.5f;  // a character no font has: an empty gap
+// Fills the paragraph [begin, end) greedily into lines of at most maxWidth: a line ends at its
+// last break opportunity, or, inside a word too long for a line, before the first cluster
+// that does not fit.
+Filled FillParagraph(const Shaped& sh, const Measured& m, int begin, int end, float maxWidth, bool wrap,
+                     std::vector<Line>* out) {
+  Filled result;
+  int lineStart = begin, lastBreak = -1;  // lastBreak: a line may start at this character
+  float x = 0;                            // width of [lineStart, k)
+  for (int k = begin; k < end; ++k) {
+    if (k > lineStart && sh.breaks[size_t(k)] != LineBreak::None) lastBreak = k;
+    while (wrap && k > lineStart && !IsSpace(sh.text[size_t(k)]) && x + m.advance[size_t(k)] > maxWidth) {
+      int cut = lastBreak > lineStart ? lastBreak : -1;
+      if (cut < 0) {
+        for (int j = k; j > lineStart && cut < 0; --j)
+          if (sh.splittable[size_t(j)]) cut = j;
+        if (cut < 0) break;  // one cluster wider than the line: it overflows
+        ++result.forced;
+      }
+      if (out) out->push_back({lineStart, cut - lineStart});
+      ++result.lines;
+      lineStart = cut;
+      lastBreak = -1;
+      x = 0;
+      for (int j = lineStart; j < k; ++j) x += m.advance[size_t(j)];
     }
-    chars.push_back(m);
+    x += m.advance[size_t(k)];
   }
+  if (out) out->push_back({lineStart, end - lineStart});
+  ++result.lines;
+  return result;
+}
 
-  // Greedy line filling; a line breaks at its last break opportunity, or before the character
-  // that does not fit when there is none.
+// The narrowest width, down to a unit, at which the paragraph keeps its number of lines (and
+// cuts no more words): the lines come out even, and no short word is left alone on the last.
+float BalancedWidth(const Shaped& sh, const Measured& m, int begin, int end, float maxWidth, Filled full) {
+  float total = 0;
+  for (int k = begin; k < end; ++k) total += m.advance[size_t(k)];
+  float lo = total / float(full.lines), hi = maxWidth;
+  while (hi - lo > 0.5f) {
+    const float mid = (lo + hi) * 0.5f;
+    const Filled f = FillParagraph(sh, m, begin, end, mid, true, nullptr);
+    (f.lines <= full.lines && f.forced <= full.forced ? hi : lo) = mid;
+  }
+  return hi;
+}
+
+std::vector<Line> BreakLines(const Shaped& sh, const Measured& m, const TextLayoutSettings& s, bool balance) {
   std::vector<Line> lines;
   const float maxWidth = s.rect.width + 1e-3f;
-  int lineStart = 0;
-  float x = 0;
-  int lastBreak = -1;  // the line may end after this character
-  for (int k = 0; k < static_cast<int>(chars.size()); ++k) {
-    const Measured& m = chars[size_t(k)];
-    if (m.s.c == '\n') {
-      lines.push_back({lineStart, k - lineStart + 1});
-      lineStart = k + 1;
-      x = 0;
-      lastBreak = -1;
-      continue;
+  const int n = sh.size();
+  for (int begin = 0; begin <= n;) {
+    int end = begin;
+    while (end < n && sh.text[size_t(end)] != '\n') ++end;
+    float width = maxWidth;
+    if (balance && s.wordWrap) {
+      const Filled full = FillParagraph(sh, m, begin, end, maxWidth, true, nullptr);
+      if (full.lines > 1) width = BalancedWidth(sh, m, begin, end, maxWidth, full);
     }
-    // The carried-over part of a word may itself be too long: then break again before k.
-    while (s.wordWrap && k > lineStart && !IsSpace(m.s.c) && x + m.advance > maxWidth) {
-      int end = lastBreak >= lineStart ? lastBreak + 1 : k;
-      lines.push_back({lineStart, end - lineStart});
-      lineStart = end;
-      x = 0;
-      for (int j = lineStart; j < k; ++j) x += chars[size_t(j)].advance;
-      lastBreak = -1;
+    FillParagraph(sh, m, begin, end, width, s.wordWrap, &lines);
+    if (end == n) break;
+    lines.back().count += 1;  // the line holds its '\n'
+    begin = end + 1;
+    if (begin == n) {
+      lines.push_back({n, 0});  // a text ending in '\n' ends with an empty line
+      break;
     }
-    x += m.advance;
-    if (k + 1 < static_cast<int>(chars.size()) && CanBreakBetween(m.s.c, chars[size_t(k) + 1].s.c)) lastBreak = k;
   }
-  lines.push_back({lineStart, static_cast<int>(chars.size()) - lineStart});
+  return lines;
+}
 
-  // Vertical metrics of each line, then the block.
-  float baseline = 0, blockWidth = 0, previousDescent = 0;
+// ---- Phase 7: vertical metrics --------------------------------------------------------------
+
+struct Block {
+  std::vector<LineInfo> lines;  // baselines from the block's top
+  Vector2 size;
+};
+
+Block MeasureLines(const Shaped& sh, const Measured& m, const std::vector<Line>& lines, const TextLayoutSettings& s) {
+  Block block;
+  float baseline = 0, previousDescent = 0;
   for (size_t li = 0; li < lines.size(); ++li) {
     const Line& line = lines[li];
     LineInfo L;
     L.firstCharacterIndex = line.first;
     L.characterCount = line.count;
-    L.ascender = 0;
-    L.descender = 0;
     float width = 0, trailing = 0;
     for (int k = line.first; k < line.first + line.count; ++k) {
-      const Measured& m = chars[size_t(k)];
-      if (m.s.c == '\n') continue;
-      L.ascender = std::max(L.ascender, m.ascent);
-      L.descender = std::max(L.descender, m.descent);
-      width += m.advance;
-      trailing = IsSpace(m.s.c) ? trailing + m.advance : 0;
+      if (sh.text[size_t(k)] == '\n') continue;
+      L.ascender = std::max(L.ascender, m.ascent[size_t(k)]);
+      L.descender = std::max(L.descender, m.descent[size_t(k)]);
+      width += m.advance[size_t(k)];
+      trailing = IsSpace(sh.text[size_t(k)]) ? trailing + m.advance[size_t(k)] : 0;
     }
     if (L.ascender == 0 && L.descender == 0) {
-      L.ascender = baseAscent;
-      L.descender = baseDescent;
+      L.ascender = m.baseAscent;
+      L.descender = m.baseDescent;
     }
     L.width = width - trailing;
-    baseline = li == 0 ? -L.ascender : baseline - previousDescent - lineGap - L.ascender - s.lineSpacing * 0.01f * size;
+    baseline = li == 0 ? -L.ascender
+                       : baseline - previousDescent - m.lineGap - L.ascender - s.lineSpacing * 0.01f * m.size;
     L.baseline = baseline;
     previousDescent = L.descender;
-    blockWidth = std::max(blockWidth, L.width);
-    info.lineInfo.push_back(L);
+    block.size.x = std::max(block.size.x, L.width);
+    block.lines.push_back(L);
   }
-  const float blockHeight = -(baseline - previousDescent);
-  info.textSize = {blockWidth, blockHeight};
-  info.fits = blockWidth <= s.rect.width + 1e-3f && blockHeight <= s.rect.height + 1e-3f;
+  block.size.y = -(baseline - previousDescent);
+  return block;
+}
 
+bool Fits(const Block& block, const TextLayoutSettings& s) {
+  return block.size.x <= s.rect.width + 1e-3f && block.size.y <= s.rect.height + 1e-3f;
+}
+
+// ---- Phase 8: placement ---------------------------------------------------------------------
+
+TextInfo Place(const Shaped& sh, const Measured& m, Block block, const TextLayoutSettings& s) {
+  TextInfo info;
+  info.fontSize = m.size;
+  info.textSize = block.size;
+  info.fits = Fits(block, s);
   const int align = static_cast<int>(s.alignment);
   const int column = align % 3, row = align / 3;
-  const float top = row == 0 ? s.rect.yMax() : row == 1 ? s.rect.center().y + blockHeight * 0.5f : s.rect.yMin() + blockHeight;
-  for (size_t li = 0; li < lines.size(); ++li) {
-    LineInfo& L = info.lineInfo[li];
+  const float top = row == 0   ? s.rect.yMax()
+                    : row == 1 ? s.rect.center().y + block.size.y * 0.5f
+                               : s.rect.yMin() + block.size.y;
+  info.characterInfo.reserve(sh.chars.size());
+  std::vector<float> penOf(sh.chars.size());
+  for (size_t li = 0; li < block.lines.size(); ++li) {
+    LineInfo& L = block.lines[li];
     L.baseline += top;
     float pen = column == 0 ? s.rect.xMin() : column == 1 ? s.rect.center().x - L.width * 0.5f : s.rect.xMax() - L.width;
-    for (int k = lines[li].first; k < lines[li].first + lines[li].count; ++k) {
-      const Measured& m = chars[size_t(k)];
+    for (int k = L.firstCharacterIndex; k < L.firstCharacterIndex + L.characterCount; ++k) {
+      const Styled& st = sh.chars[size_t(k)];
       CharacterInfo ci;
-      ci.character = m.s.c;
-      ci.index = m.s.index;
+      ci.character = st.c;
+      ci.index = st.index;
       ci.lineNumber = static_cast<int>(li);
       ci.baseLine = L.baseline;
-      ci.pointSize = m.s.size;
-      ci.color = m.s.color;
-      ci.hasColorTag = m.s.hasColor;
-      ci.bold = m.s.bold;
-      ci.isVisible = m.visible;
-      ci.face = m.face;
-      ci.bottomLeft = {pen, L.baseline - m.descent};
-      ci.topRight = {pen + m.advance, L.baseline + m.ascent};
-      pen += m.advance;
+      ci.pointSize = m.pointSize[size_t(k)];
+      ci.color = st.color;
+      ci.hasColorTag = st.hasColor;
+      ci.bold = st.bold;
+      ci.isVisible = sh.inked[size_t(k)] && !IsSpace(st.c);
+      ci.face = sh.faces[size_t(k)];
+      ci.bottomLeft = {pen, L.baseline - m.descent[size_t(k)]};
+      ci.topRight = {pen + m.advance[size_t(k)], L.baseline + m.ascent[size_t(k)]};
+      const int base = sh.boxOf[size_t(k)];
+      if (base != k && base >= L.firstCharacterIndex) {
+        ci.bottomLeft.x = info.characterInfo[size_t(base)].bottomLeft.x;
+        ci.topRight.x = info.characterInfo[size_t(base)].topRight.x;
+      }
+      penOf[size_t(k)] = pen;
+      pen += m.advance[size_t(k)];
       info.characterInfo.push_back(ci);
     }
   }
+  info.glyphInfo.reserve(sh.glyphs.size());
+  for (const Shaped::Glyph& g : sh.glyphs) {
+    const CharacterInfo& ci = info.characterInfo[size_t(g.character)];
+    const Styled& st = sh.chars[size_t(g.character)];
+    GlyphInfo gi;
+    gi.face = g.face;
+    gi.glyph = g.glyph;
+    gi.characterIndex = g.character;
+    gi.pointSize = ci.pointSize;
+    // From the character's own pen: a mark's box is its base's, its glyph is placed from the
+    // pen after the base, as the shaper placed it.
+    gi.origin = {penOf[size_t(g.character)] + g.dx * ci.pointSize, ci.baseLine + g.dy * ci.pointSize};
+    gi.color = st.color;
+    gi.hasColorTag = st.hasColor;
+    info.glyphInfo.push_back(gi);
+  }
+  info.lineInfo = std::move(block.lines);
   return info;
+}
+
+// Centred text is balanced; text against an edge fills its lines.
+bool Balances(const TextLayoutSettings& s) { return static_cast<int>(s.alignment) % 3 == 1; }
+
+TextInfo LayoutAt(const Shaped& sh, const FontFace* primary, const TextLayoutSettings& s, float size) {
+  const Measured m = Measure(sh, primary, size);
+  const std::vector<Line> lines = BreakLines(sh, m, s, Balances(s));
+  return Place(sh, m, MeasureLines(sh, m, lines, s), s);
+}
+
+bool FitsAt(const Shaped& sh, const FontFace* primary, const TextLayoutSettings& s, float size) {
+  const Measured m = Measure(sh, primary, size);
+  return Fits(MeasureLines(sh, m, BreakLines(sh, m, s, false), s), s);
 }
 }  // namespace
 
@@ -303,22 +541,23 @@ bool ParseColor(std::string_view text, Color& out) {
 }
 
 TextInfo LayoutText(const std::string& text, const TextLayoutSettings& s) {
-  if (!s.autoSize) return LayoutAt(text, s, std::max(s.fontSize, 0.0f));
-  float lo = std::max(std::min(s.fontSizeMin, s.fontSizeMax), 0.0f);
-  float hi = std::max(s.fontSizeMin, s.fontSizeMax);
-  TextInfo best = LayoutAt(text, s, hi);
-  if (best.fits) return best;
+  const std::shared_ptr<Font> font = s.font ? s.font : Font::Default();
+  const FontFace* primary = font ? font->Face(s.bold) : nullptr;
+  const Shaped shaped = Prepare(text, s, font.get());
+  if (!s.autoSize) return LayoutAt(shaped, primary, s, std::max(s.fontSize, 0.0f));
+  const float lo = std::max(std::min(s.fontSizeMin, s.fontSizeMax), 0.0f);
+  const float hi = std::max(s.fontSizeMin, s.fontSizeMax);
+  if (FitsAt(shaped, primary, s, hi)) return LayoutAt(shaped, primary, s, hi);
   // The largest whole size from the minimum up that fits; the minimum when none does.
-  int steps = static_cast<int>(std::floor(hi - lo));
-  int good = -1, low = 0, high = steps;
+  int good = -1, low = 0, high = static_cast<int>(std::floor(hi - lo));
   while (low <= high) {
-    int mid = (low + high) / 2;
-    if (LayoutAt(text, s, lo + float(mid)).fits) {
+    const int mid = (low + high) / 2;
+    if (FitsAt(shaped, primary, s, lo + float(mid))) {
       good = mid;
       low = mid + 1;
     } else {
       high = mid - 1;
     }
   }
-  return LayoutAt(text, s, lo + float(std::max(good, 0)));
+  return LayoutAt(shaped, primary, s, lo + float(std::max(good, 0)));
 }

@@ -1,13 +1,19 @@
 #pragma once
 // Lays text out in a rectangle: the rich-text tags <b>, <color=...>, <size=...> (and their
-// closing tags), line breaks at '\n', word wrap at spaces and between CJK or Thai characters,
-// alignment, line spacing and auto-sizing. Pure computation over font metrics, so tests can
-// check it without drawing.
+// closing tags), shaping (TextShaper: HarfBuzz), line breaks at '\n' and wrapping where the
+// Unicode line breaking rules allow (ICU: between words, between CJK characters but never
+// before closing punctuation, between Thai words), balanced lines for centred text, alignment,
+// line spacing and auto-sizing. Pure computation over the fonts, so tests can check it without
+// drawing.
 //
 // Units are the label's (font size s means an em of s units). A character's box runs from its
-// pen position to the pen position plus its advance, and from its descender to its ascender
-// at its own size, so the boxes of a line tile it and spaces have boxes too.
+// pen position to the pen position plus its share of its cluster's advance, and from its
+// descender to its ascender at its own size, so the boxes of a line tile it and spaces have
+// boxes too. The characters of one cluster (a ligature) share its advance evenly; a combining
+// mark (a Thai tone mark, a Vietnamese accent typed apart) advances nothing and takes its base's
+// box. Glyphs are listed apart from characters, positioned as the shaper placed them.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +74,17 @@ struct CharacterInfo {
   const FontFace* face = nullptr;
 };
 
+/// One glyph to draw: its pen on the baseline (offsets included), in label units.
+struct GlyphInfo {
+  const FontFace* face = nullptr;
+  uint32_t glyph = 0;
+  int characterIndex = 0;  // the first character of its cluster, in TextInfo::characterInfo
+  Vector2 origin;
+  float pointSize = 0;
+  Color color;
+  bool hasColorTag = false;
+};
+
 struct LineInfo {
   int firstCharacterIndex = 0;
   int characterCount = 0;
@@ -77,6 +94,7 @@ struct LineInfo {
 
 struct TextInfo {
   std::vector<CharacterInfo> characterInfo;  // reading order, tags left out
+  std::vector<GlyphInfo> glyphInfo;          // the glyphs with ink, in reading order
   std::vector<LineInfo> lineInfo;
   float fontSize = 0;  // the size used (the fitted one with auto-size)
   Vector2 textSize;    // width of the widest line, height of the block

@@ -108,7 +108,7 @@ TEST_F(LocaleServiceTest, AnUnknownDeviceLanguageStartsInEnglishAndIsStoredAsRep
   EXPECT_EQ(saves, 1);
   EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Default Language changed: English",
                                                    "Language changed: Ukrainian, result: English",
-                                                   "<color=yellow>LocaleService Run</color>"}));
+                                                   "LocaleService Run"}));
 }
 
 TEST_F(LocaleServiceTest, TheStoredLanguageWinsOverTheDevice) {
