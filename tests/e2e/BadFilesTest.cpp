@@ -52,7 +52,7 @@ TEST(BadFiles, EachIsReportedAndTheGameGoesOnWithItsFallback) {
       {"a number out of range in the game settings",
        [](const HeadlessGame& g) {
          Write(g.assets() / "Settings/GameSettings.json",
-               Replaced(kAssets / "Settings/GameSettings.json", "\"levelTitleY\": -250", "\"levelTitleY\": 1e400"));
+               Replaced(kAssets / "Settings/GameSettings.json", "{", "{\"swipeWindowSpeed\": 1e400,"));
        },
        "Settings/GameSettings.json: bad JSON: [json.exception.out_of_range.406]", "Load level Level0001"},
       {"notifications.json a folder",
