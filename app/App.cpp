@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "app/AdVideoOverlay.h"
@@ -37,9 +38,6 @@
 #include "platform/Platform.h"
 
 namespace {
-// Headless runs draw only the frames that screenshots ask for; their screen is the canvas's
-// reference resolution.
-constexpr Vector2Int kHeadlessScreen{1080, 1920};
 
 // The device services' once-a-frame work (permission answers, probe results, advert events), at
 // the input step.
@@ -98,11 +96,14 @@ void Boot(World& world, const Options& options) {
   roots.insert(roots.end(), options.assets.begin(), options.assets.end());
   Resources::SetRoots(std::move(roots));
   Input::supportsAccelerometer = !options.noAccelerometer;
+  if (options.demo) {
+    BuildDemoScene();
+    return;
+  }
   InstallSceneLoading(world);
   world.LoadScene(0);
   world.RunCleanup();  // the loader scene is there before the first frame
   BuildAdVideoOverlay();
-  if (!Camera::main()) BuildDemoScene();  // until the game's scenes bring a camera
 }
 
 namespace {
@@ -117,10 +118,16 @@ bool Done(const World& world, const Options& options, long frame) {
 }
 
 // Fixed steps of `dt`; the wall clock, when fixed, moves with them so a run repeats exactly.
+// Headless runs draw only the frames that screenshots ask for, at --screen (by default the
+// canvas's reference resolution).
 int RunHeadless(World& world, const Options& options) {
+  const Screen::Area area = Screen::Letterbox({options.screenWidth, options.screenHeight});
+  Screen::width = area.size.x;
+  Screen::height = area.size.y;
+  Screen::origin = area.origin;
   std::unique_ptr<RenderTarget> target;
   if (!options.screenshots.empty()) {
-    target = SdlRenderTarget::CreateOffscreen(kHeadlessScreen.x, kHeadlessScreen.y);
+    target = SdlRenderTarget::CreateOffscreen(options.screenWidth, options.screenHeight);
     if (!target) return 1;
   }
   AddRenderer(world, std::move(target), false, options);
@@ -164,7 +171,7 @@ int RunWindow(World& world, const Options& options, DeviceControls& device) {
     SDL_GetWindowSize(window, &windowSize.x, &windowSize.y);
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) world.Quit();
-      input.Handle(event, windowSize, {Screen::width, Screen::height});
+      input.Handle(event, windowSize, world.GetSystem<RenderSystem>()->target()->size());
     }
     input.UpdateSensors();
     if (Time::targetFrameRate > 0) {
@@ -204,6 +211,24 @@ int RunApp(int argc, char** argv) {
       ->check(CLI::Validator(
           [](std::string& s) { return ParseScreenshotRequest(s) ? std::string() : "expected FRAME:FILE.png"; },
           "FRAME:FILE.png"));
+  cli.add_option_function<std::string>(
+         "--screen",
+         [&options](const std::string& s) {
+           std::sscanf(s.c_str(), "%dx%d", &options.screenWidth, &options.screenHeight);
+         },
+         "size of the headless frames, WIDTHxHEIGHT (default 1080x1920)")
+      ->type_name("WIDTHxHEIGHT")
+      ->check(CLI::Validator(
+          [](std::string& s) {
+            int w = 0, h = 0;
+            char rest = 0;
+            return std::sscanf(s.c_str(), "%dx%d%c", &w, &h, &rest) == 2 && w >= 16 && h >= 16 && w <= 8192 &&
+                           h <= 8192
+                       ? std::string()
+                       : "expected WIDTHxHEIGHT, 16 to 8192 pixels each";
+          },
+          "WIDTHxHEIGHT"));
+  cli.add_flag("--demo", options.demo, "show the engine's developer card (sprites, canvas, text) instead of the game");
   cli.footer(kDeviceKeysHelp);
   CLI11_PARSE(cli, argc, argv);
 
@@ -232,7 +257,7 @@ int RunApp(int argc, char** argv) {
 
   World world;
   AddSystems(world);
-  if (!options.inputFile.empty()) script.Attach(world, [] { return kHeadlessScreen; });
+  if (!options.inputFile.empty()) script.Attach(world, [] { return Vector2Int{Screen::width, Screen::height}; });
   Boot(world, options);
   return options.headless ? RunHeadless(world, options) : RunWindow(world, options, device);
 }

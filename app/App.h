@@ -22,11 +22,13 @@ struct Options {
   std::string inputFile;
   bool noAccelerometer = false;
   std::vector<std::string> screenshots;  // FRAME:FILE.png
+  int screenWidth = 1080, screenHeight = 1920;  // headless frames
+  bool demo = false;  // the engine's developer card instead of the game
 };
 
 /// The world's engine systems, in the order their steps run them.
 void AddSystems(World& world);
 /// Registers the component types, sets the asset roots, links the profile services and builds
-/// scene 0 (the loader) before the first frame.
+/// scene 0 (the loader) before the first frame; with `demo`, the developer card instead.
 void Boot(World& world, const Options& options);
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Screen.h"
 
 namespace {
 std::optional<KeyCode> FromSdl(SDL_Keycode k) {
@@ -43,19 +44,21 @@ std::optional<KeyCode> FromSdl(SDL_Keycode k) {
 }
 }  // namespace
 
-Vector2 DesktopInput::ToScreen(float x, float y, Vector2Int window, Vector2Int screen) const {
-  float sx = window.x > 0 ? float(screen.x) / float(window.x) : 1.0f;
-  float sy = window.y > 0 ? float(screen.y) / float(window.y) : 1.0f;
-  return {x * sx, (float(window.y) - y) * sy};
+Vector2 DesktopInput::ToScreen(float x, float y, Vector2Int window, Vector2Int drawable) const {
+  float sx = window.x > 0 ? float(drawable.x) / float(window.x) : 1.0f;
+  float sy = window.y > 0 ? float(drawable.y) / float(window.y) : 1.0f;
+  // The game's screen is the letterboxed part of the window.
+  return Vector2{x * sx, (float(window.y) - y) * sy} - Vector2{float(Screen::origin.x), float(Screen::origin.y)};
 }
 
-bool DesktopInput::Handle(const SDL_Event& e, Vector2Int window, Vector2Int screen) {
+bool DesktopInput::Handle(const SDL_Event& e, Vector2Int window, Vector2Int drawable) {
+  const Vector2Int screen{Screen::width, Screen::height};
   InputSystem& input = InputSystem::Get();
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) return false;
       {
-        Vector2 p = ToScreen(float(e.button.x), float(e.button.y), window, screen);
+        Vector2 p = ToScreen(float(e.button.x), float(e.button.y), window, drawable);
         mouseDown_ = true;
         input.PointerDown(0, p);
         mirrored_ = (SDL_GetModState() & KMOD_CTRL) != 0;
@@ -66,7 +69,7 @@ bool DesktopInput::Handle(const SDL_Event& e, Vector2Int window, Vector2Int scre
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
       {
-        Vector2 p = ToScreen(float(e.motion.x), float(e.motion.y), window, screen);
+        Vector2 p = ToScreen(float(e.motion.x), float(e.motion.y), window, drawable);
         if (!mouseDown_) {
           input.SetMouseHover(p);
           return true;
@@ -86,7 +89,7 @@ bool DesktopInput::Handle(const SDL_Event& e, Vector2Int window, Vector2Int scre
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       int id = 10 + static_cast<int>(e.tfinger.fingerId % 1000);
-      Vector2 p{e.tfinger.x * screen.x, (1.0f - e.tfinger.y) * screen.y};
+      Vector2 p = ToScreen(e.tfinger.x * float(window.x), e.tfinger.y * float(window.y), window, drawable);
       if (e.type == SDL_FINGERDOWN) input.PointerDown(id, p);
       if (e.type == SDL_FINGERMOTION) input.PointerMove(id, p);
       if (e.type == SDL_FINGERUP) input.PointerUp(id);

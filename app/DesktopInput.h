@@ -1,8 +1,8 @@
 #pragma once
 // The window's events as phone input: the mouse is finger 0 (Ctrl adds a mirrored finger 1 about
 // the window centre), touch-screen fingers are fingers 10 and up, keys are keys, and a few keys
-// stand in for the device (kDeviceKeysHelp). Window positions become screen pixels from the
-// bottom left of a screen of `screenSize`.
+// stand in for the device (kDeviceKeysHelp). Window positions become pixels of the game's
+// screen from its bottom left (Screen: the letterboxed part of a drawable of `drawableSize`).
 
 #include <SDL.h>
 
@@ -13,12 +13,12 @@ class DesktopInput {
  public:
   DesktopInput(World& world, DeviceControls& device) : world_(world), device_(device) {}
   /// One window event; returns false for events it does not take.
-  bool Handle(const SDL_Event& event, Vector2Int windowSize, Vector2Int screenSize);
+  bool Handle(const SDL_Event& event, Vector2Int windowSize, Vector2Int drawableSize);
   /// Once a frame: the held sensor keys become acceleration.
   void UpdateSensors();
 
  private:
-  Vector2 ToScreen(float x, float y, Vector2Int window, Vector2Int screen) const;
+  Vector2 ToScreen(float x, float y, Vector2Int window, Vector2Int drawable) const;
   World& world_;
   DeviceControls& device_;
   bool mouseDown_ = false;

@@ -118,6 +118,7 @@ void GameWindow::OnLevelLoaded() {
   if (TextLabel* t = currentLongLevelText.get()) {
     GameSettings::ApplyFontStyle(t, true, false);
     t->SetText(std::to_string(c->_levelIndex));
+    t->gameObject()->SetActive(true);
   }
   if (TextLabel* t = currentWinLevelText.get())
     t->SetText(Format(LocaleService::Instance().GetString("level_passed"), c->_levelIndex));
@@ -132,7 +133,14 @@ void GameWindow::OnLevelLoaded() {
 }
 
 void GameWindow::OnLevelLoadError() {
-  if (TextLabel* t = currentLongLevelText.get()) t->SetText("");
+  // The fallback level has no number, nothing to hint and nothing to skip: the number's badge
+  // and both buttons go, rather than stand empty or do nothing.
+  if (TextLabel* t = currentLongLevelText.get()) {
+    t->SetText("");
+    t->gameObject()->SetActive(false);
+  }
+  for (GameObject* button : {hintObject.get(), buttonSkip.get()})
+    if (button) button->SetActive(false);
   if (CanvasGroup* shroud = whiteShroud.get(); shroud && shroud->gameObject()->activeSelf())
     StartRoutine(HideWhiteShroud());
 }

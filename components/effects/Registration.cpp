@@ -1,3 +1,13 @@
 #include "components/effects/Registration.h"
 
-void RegisterEffects(ComponentRegistry&) {}
+#include "components/effects/FrameAnimation.h"
+#include "components/effects/Lines.h"
+#include "engine/data/ComponentRegistry.h"
+
+void RegisterEffects(ComponentRegistry& registry) {
+  registry.Add<FrameAnimation>("FrameAnimation");
+  registry.Add<PlayAnimationTrigger>("PlayAnimationTrigger");
+  registry.Add<StopAnimationTrigger>("StopAnimationTrigger");
+  registry.Add<DrawLine>("DrawLine");
+  registry.Add<LineDetector>("LineDetector");
+}

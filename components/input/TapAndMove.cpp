@@ -8,6 +8,7 @@
 #include "engine/input/Gestures.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "game/BaseLevel.h"
 #include "game/GameController.h"
 
@@ -86,6 +87,22 @@ Routine TapAndMove::ShowErrorOnUnTap() {
 }
 
 void TapAndMove::LateUpdate() {
+  Drag();
+  UpdateRaise();
+}
+
+void TapAndMove::UpdateRaise() {
+  const bool moving = isTracking || isReturning;
+  if (moving && !(_raisedCanvas && _raisedCanvas->enabled()))
+    _raisedCanvas = RaiseInCanvas(Target()->gameObject(), _raisedCanvas.get());
+  if (!moving && _raisedCanvas && _raisedCanvas->enabled()) _raisedCanvas->SetEnabled(false);
+}
+
+void TapAndMove::OnDisable() {
+  if (_raisedCanvas) _raisedCanvas->SetEnabled(false);
+}
+
+void TapAndMove::Drag() {
   if (disableMultyTap && Input::touchCount() >= 2) {
     if (isTracking) ClearState();
     return;

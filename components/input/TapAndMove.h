@@ -13,6 +13,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/input/EventSystem.h"
+#include "engine/render/Canvas.h"
 #include "game/BaseTrigger.h"
 
 class GestureFingers;
@@ -75,6 +76,7 @@ class TapAndMove : public BaseTrigger,
   void OnPointerDown(PointerEventData& eventData) override;
   void OnPointerUp(PointerEventData& eventData) override;
   void OnPointerExit(PointerEventData& eventData) override;
+  void OnDisable() override;
   void OnDestroy() override;
 
   static void Describe(Fields<TapAndMove> f);
@@ -86,5 +88,10 @@ class TapAndMove : public BaseTrigger,
 
  private:
   Routine ShowErrorOnUnTap();
+  /// The drag step of the late update.
+  void Drag();
+  /// Keeps the object drawn above the rest of its canvas while it is held or glides back.
+  void UpdateRaise();
   bool _gestureSubscribed = false;
+  Ref<Canvas> _raisedCanvas;
 };

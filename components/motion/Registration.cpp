@@ -1,9 +1,18 @@
 #include "components/motion/Registration.h"
 
 #include "components/motion/SliderAgent.h"
+#include "components/motion/TriggerMotion.h"
 #include "engine/data/ComponentRegistry.h"
 
 void RegisterMotionComponents(ComponentRegistry& registry) {
   registry.Add<SliderAgent>("SliderAgent");
   registry.Add<RectangleSliderAgent>("RectangleSliderAgent");
+  registry.Add<MoveObject>("MoveObject");
+  registry.Add<RotateObject>("RotateObject");
+  registry.Add<RotateRigidbody2dObject>("RotateRigidbody2dObject");
+  registry.Add<FixedRotateObject>("FixedRotateObject");
+  registry.Add<RotateOnTrigger>("RotateOnTrigger");
+  registry.Add<Rotation>("Rotation");
+  registry.Add<TwoAngleRotation>("TwoAngleRotation");
+  registry.Add<RandomStepRotation>("RandomStepRotation");
 }

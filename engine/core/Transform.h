@@ -41,6 +41,10 @@ class Transform : public Component {
 
   /// Moves by `delta` in world space (selfSpace: along this transform's own axes).
   void Translate(Vector3 delta, bool selfSpace = true);
+  /// Moves the local position by `delta` parent units along one axis (for authored bindings:
+  /// a held joystick direction moves an object a step each frame).
+  void TranslateX(float delta) { localPosition_.x += delta; }
+  void TranslateY(float delta) { localPosition_.y += delta; }
   /// Turns by Euler angles in degrees, about the local axes (selfSpace) or the world axes.
   void Rotate(Vector3 euler, bool selfSpace = true);
   void Rotate(Vector3 axis, float degrees, bool selfSpace = true);

@@ -28,7 +28,9 @@ struct ResourceFile {
 };
 
 /// Specialise with `static constexpr std::array extensions{".json"};` and
-/// `static std::shared_ptr<T> Load(const ResourceFile&, std::string& error)`.
+/// `static std::shared_ptr<T> Load(const ResourceFile&, std::string& error)`; optionally
+/// `static std::shared_ptr<T> LoadWithoutFile(std::string_view path, std::string& error)` for
+/// resources made when no file has the path (null with an empty error: simply missing).
 template <class T>
 struct ResourceLoader;
 
@@ -47,9 +49,19 @@ class Resources {
   static std::shared_ptr<T> Load(std::string_view path) {
     auto key = std::type_index(typeid(T));
     if (auto cached = Cached(key, path)) return std::static_pointer_cast<T>(cached);
-    auto file = Locate(path, ResourceLoader<T>::extensions);
-    if (!file) return nullptr;
     std::string error;
+    auto file = Locate(path, ResourceLoader<T>::extensions);
+    if (!file) {
+      // Kinds the engine can make without a file (emoji pictures) say so with LoadWithoutFile;
+      // a file of the same path in an asset root still comes first.
+      if constexpr (requires { ResourceLoader<T>::LoadWithoutFile(path, error); }) {
+        std::shared_ptr<T> made = ResourceLoader<T>::LoadWithoutFile(path, error);
+        if (!error.empty()) Debug::LogError(error);
+        if (made) Store(key, path, made);
+        return made;
+      }
+      return nullptr;
+    }
     std::shared_ptr<T> loaded;
     try {
       loaded = ResourceLoader<T>::Load(*file, error);

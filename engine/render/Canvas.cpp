@@ -22,6 +22,18 @@ Canvas* CanvasOf(const GameObject* object) {
   return nullptr;
 }
 
+Canvas* RaiseInCanvas(GameObject* object, Canvas* own) {
+  Canvas* below = object->parent() ? CanvasOf(object->parent()) : nullptr;
+  if (!below) return nullptr;
+  Canvas* sorting = below->sortingCanvas();
+  if (!own) own = object->AddComponent<Canvas>();
+  own->overrideSorting = true;
+  own->sortingLayerName = sorting->sortingLayerName;
+  own->sortingOrder = sorting->sortingOrder + 1;
+  own->SetEnabled(true);
+  return own;
+}
+
 RectTransform* Canvas::rectTransform() const {
   auto* rt = dynamic_cast<RectTransform*>(transform());
   if (!rt && !reportedPlainTransform_) {

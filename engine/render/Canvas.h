@@ -75,3 +75,9 @@ class Canvas : public Behaviour {
 
 /// The enabled canvas nearest above (or on) an object; null when there is none.
 Canvas* CanvasOf(const GameObject* object);
+
+/// Draws `object`'s subtree above the rest of the canvas it sits in (a piece being dragged):
+/// through `own`, or a new canvas on the object, with overrideSorting one order above the
+/// sorting canvas of its parent. Returns that canvas, which SetEnabled(false) lowers again;
+/// null when the object is not under a canvas.
+Canvas* RaiseInCanvas(GameObject* object, Canvas* own = nullptr);

@@ -71,8 +71,11 @@ class Collector {
       break;
     }
     for (const auto& c : o->components()) {
-      if (auto* r = dynamic_cast<Renderer*>(c.get()); r && r->enabled()) AddRenderer(r);
-      if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && ctx.entry >= 0) AddGraphic(g, ctx);
+      if (auto* r = dynamic_cast<Renderer*>(c.get()); r && r->enabled()) {
+        if (ctx.entry >= 0) AddCanvasItem(r, nullptr, ctx);
+        else AddRenderer(r);
+      }
+      if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && ctx.entry >= 0) AddCanvasItem(nullptr, g, ctx);
     }
     if (ctx.entry >= 0) {
       for (const auto& c : o->components()) {
@@ -123,10 +126,13 @@ class Collector {
     canvases_.push_back(nullptr);
   }
 
-  void AddGraphic(Graphic* g, const Context& ctx) {
+  // A graphic, or a renderer (particles of a panel) placed under a canvas: drawn in the
+  // canvas's hierarchy order, so that what comes later in the canvas covers it.
+  void AddCanvasItem(Renderer* r, Graphic* g, const Context& ctx) {
     Entry& e = entries[size_t(ctx.entry)];
     Canvas* canvas = canvases_[size_t(ctx.entry)];
     DrawItem item;
+    item.renderer = r;
     item.graphic = g;
     item.canvas = canvas;
     item.sortingLayer = e.layer;
@@ -134,7 +140,7 @@ class Collector {
     item.depth = e.depth;
     item.overlay = e.overlay;
     item.worldToScreen = canvas->WorldToScreen();
-    item.localToScreen = item.worldToScreen * Affine2D::LocalToWorld(*g->transform());
+    item.localToScreen = item.worldToScreen * Affine2D::LocalToWorld(r ? *r->transform() : *g->transform());
     item.alpha = ctx.group.alpha;
     item.blocksRaycasts = ctx.group.blocksRaycasts;
     item.interactable = ctx.group.interactable;

@@ -1,8 +1,9 @@
 #pragma once
 // Everything drawable in the world, in the one order in which it is drawn: by sorting layer,
 // then order in layer, then distance from the camera (farther first), then hierarchy order.
-// A canvas is one entry at its sorting layer and order; its graphics follow one another in
-// hierarchy order inside it (a nested canvas with overrideSorting is an entry of its own).
+// A canvas is one entry at its sorting layer and order; its graphics, and the renderers placed
+// under it (particles), follow one another in hierarchy order inside it (a nested canvas with
+// overrideSorting is an entry of its own).
 // Overlay canvases come after everything else. Pointer hit tests walk the same list from the
 // front.
 //
@@ -23,7 +24,7 @@ class Canvas;
 struct DrawItem {
   Renderer* renderer = nullptr;  // exactly one of renderer and graphic is set
   Graphic* graphic = nullptr;
-  Canvas* canvas = nullptr;      // the sorting canvas of a graphic
+  Canvas* canvas = nullptr;      // the sorting canvas of a graphic, or of a renderer under one
   int sortingLayer = 0;
   int sortingOrder = 0;
   float depth = 0;       // distance in front of the main camera (a canvas item: its canvas's)

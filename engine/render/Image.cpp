@@ -1,6 +1,7 @@
 #include "engine/render/Image.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -91,12 +92,24 @@ Rect Image::DrawRect(const Rect& r) const {
 void Image::PopulateMesh(MeshBuilder& mesh, const DrawContext&) {
   RectTransform* rt = rectTransform();
   if (!rt) return;
-  const Rect uv = sprite ? sprite->uvRect() : Rect{0, 0, 1, 1};
-  mesh.SetTexture(sprite ? sprite->texture.get() : nullptr);
   const Rect r = rt->rect();
+  // Target pixels per texture pixel: the border's scale when sliced, the picture's otherwise.
+  const Affine2D& m = mesh.matrix();
+  const float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+  const Sprite* drawn = sprite.get();
+  if (sprite && sprite->rect.width > 0 && sprite->rect.height > 0) {
+    const Rect d = type == ImageType::Sliced ? r : DrawRect(r);
+    const float scale = type == ImageType::Sliced && sprite->border != Vector4{}
+                            ? std::max(sx, sy) / (pixelsPerUnit() * std::max(pixelsPerUnitMultiplier, 1e-4f))
+                            : std::max(d.width * sx / sprite->rect.width, d.height * sy / sprite->rect.height);
+    drawn = &sprite->AtScale(scale);
+  }
+  const Rect uv = drawn ? drawn->uvRect() : Rect{0, 0, 1, 1};
+  mesh.SetTexture(drawn ? drawn->texture.get() : nullptr);
   switch (type) {
     case ImageType::Sliced:
-      AddSliced(mesh, r, uv);
+      if (drawn) AddSliced(mesh, r, uv, *drawn);
+      else AddSimple(mesh, r, uv);
       break;
     case ImageType::Filled:
       AddFilled(mesh, DrawRect(r), uv);
@@ -109,13 +122,15 @@ void Image::PopulateMesh(MeshBuilder& mesh, const DrawContext&) {
 
 void Image::AddSimple(MeshBuilder& mesh, const Rect& r, const Rect& uv) const { mesh.AddQuad(r, uv, color); }
 
-void Image::AddSliced(MeshBuilder& mesh, const Rect& r, const Rect& uv) const {
-  const Vector4 b = sprite ? sprite->border : Vector4{};
+void Image::AddSliced(MeshBuilder& mesh, const Rect& r, const Rect& uv, const Sprite& drawn) const {
+  const Vector4 b = drawn.border;
   if (b.x <= 0 && b.y <= 0 && b.z <= 0 && b.w <= 0) {
     AddSimple(mesh, r, uv);
     return;
   }
-  const float unitsPerPixel = 1.0f / (pixelsPerUnit() * std::max(pixelsPerUnitMultiplier, 1e-4f));
+  // The copy drawn at another scale has its pixels per unit scaled alike.
+  const float ppu = pixelsPerUnit() * drawn.pixelsPerUnit / sprite->pixelsPerUnit;
+  const float unitsPerPixel = 1.0f / (ppu * std::max(pixelsPerUnitMultiplier, 1e-4f));
   float left = b.x * unitsPerPixel, right = b.z * unitsPerPixel;
   float bottom = b.y * unitsPerPixel, top = b.w * unitsPerPixel;
   // A rect smaller than its borders squeezes them proportionally.
@@ -129,7 +144,7 @@ void Image::AddSliced(MeshBuilder& mesh, const Rect& r, const Rect& uv) const {
     bottom *= k;
     top *= k;
   }
-  const float tw = float(sprite->texture->width()), th = float(sprite->texture->height());
+  const float tw = float(drawn.texture->width()), th = float(drawn.texture->height());
   const float xs[4] = {r.xMin(), r.xMin() + left, r.xMax() - right, r.xMax()};
   const float ys[4] = {r.yMin(), r.yMin() + bottom, r.yMax() - top, r.yMax()};
   const float us[4] = {uv.xMin(), uv.xMin() + b.x / tw, uv.xMax() - b.z / tw, uv.xMax()};

@@ -61,6 +61,7 @@ class Image : public Graphic {
  private:
   Rect DrawRect(const Rect& rect) const;
   void AddSimple(MeshBuilder& mesh, const Rect& r, const Rect& uv) const;
-  void AddSliced(MeshBuilder& mesh, const Rect& r, const Rect& uv) const;
+  /// `drawn` is the sprite or its copy at the scale drawn (Sprite::AtScale).
+  void AddSliced(MeshBuilder& mesh, const Rect& r, const Rect& uv, const Sprite& drawn) const;
   void AddFilled(MeshBuilder& mesh, const Rect& r, const Rect& uv) const;
 };

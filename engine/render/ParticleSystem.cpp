@@ -65,6 +65,7 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::FireBursts() {
+  burstFired_.resize(bursts.size());  // bursts set by code after Play start unfired
   for (size_t i = 0; i < bursts.size(); ++i) {
     if (burstFired_[i] || bursts[i].time > cycleTime_) continue;
     burstFired_[i] = true;

@@ -56,6 +56,9 @@ class RectTransform : public Transform {
     f("pivot", &RectTransform::pivot, &RectTransform::SetPivot);
     f("sizeDelta", &RectTransform::sizeDelta, &RectTransform::SetSizeDelta);
     f("anchoredPosition", &RectTransform::anchoredPosition3D, &RectTransform::SetAnchoredPosition3D);
+    using Step = void (RectTransform::*)(float);
+    f.method("TranslateX", static_cast<Step>(&Transform::TranslateX));
+    f.method("TranslateY", static_cast<Step>(&Transform::TranslateY));
   }
 
  private:

@@ -5,6 +5,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/CanvasScaler.h"
+#include "engine/render/GridLayoutGroup.h"
 #include "engine/render/Image.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -21,6 +22,7 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
   registry.Add<CanvasScaler>("CanvasScaler");
   registry.Add<CanvasGroup>("CanvasGroup");
   registry.Add<RectMask2D>("RectMask2D");
+  registry.Add<GridLayoutGroup>("GridLayoutGroup");
   registry.Add<Graphic>("Graphic");
   registry.Add<Image>("Image");
   registry.Add<RawImage>("RawImage");

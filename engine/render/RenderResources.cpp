@@ -4,6 +4,7 @@
 
 #include "engine/data/Fields.h"
 #include "engine/data/JsonText.h"
+#include "engine/render/Emoji.h"
 #include "engine/render/Font.h"
 #include "engine/render/FontMaterial.h"
 #include "engine/render/Shapes.h"
@@ -80,6 +81,7 @@ std::shared_ptr<Texture2D> ResourceLoader<Texture2D>::Load(const ResourceFile& f
 std::shared_ptr<Sprite> ResourceLoader<Sprite>::Load(const ResourceFile& file, std::string& error) {
   SpriteImport import;
   std::shared_ptr<Texture2D> texture;
+  std::shared_ptr<const SpriteSource> source;
   if (IsJson(file)) {
     if (!ReadFieldsFile(file, import, error)) return nullptr;
     auto kind = Shapes::KindFromName(import.shape);
@@ -89,6 +91,7 @@ std::shared_ptr<Sprite> ResourceLoader<Sprite>::Load(const ResourceFile& file, s
     }
     auto shape = Shapes::Get(*kind, import.color, import.size);
     texture = shape->texture;
+    source = shape->source;
     if (import.border == Vector4{}) import.border = shape->border;
   } else {
     std::filesystem::path side = file.fullPath;
@@ -102,6 +105,19 @@ std::shared_ptr<Sprite> ResourceLoader<Sprite>::Load(const ResourceFile& file, s
   }
   auto sprite = Sprite::Create(texture, {}, import.pivot, import.pixelsPerUnit, import.border);
   sprite->name = file.path;
+  sprite->source = source;
+  return sprite;
+}
+
+std::shared_ptr<Sprite> ResourceLoader<Sprite>::LoadWithoutFile(std::string_view path, std::string& error) {
+  constexpr std::string_view kFolder = "Emoji/";
+  if (!path.starts_with(kFolder)) return nullptr;
+  auto sprite = Emoji::Load(path.substr(kFolder.size()), error);
+  if (!sprite) {
+    error = fmt::format("{}: {}", path, error);
+    return nullptr;
+  }
+  sprite->name = std::string(path);
   return sprite;
 }
 

@@ -4,7 +4,8 @@
 //   sprites         "Sprites/x.png", with an optional "x.sprite.json" beside it giving
 //                   pixelsPerUnit (100), pivot ([0.5, 0.5]) and border ([l, b, r, t] pixels);
 //                   or "Sprites/x.json" describing a built-in shape: {"shape": "Star",
-//                   "size": 128, "color": "#ffffff"} plus the same three fields
+//                   "size": 128, "color": "#ffffff"} plus the same three fields;
+//                   or "Emoji/elephant", "Emoji/U+1F418": a picture of the emoji font (Emoji.h)
 //   fonts           "Fonts/x.ttf" (.otf, .ttc), or "Fonts/x.json" naming a font the system
 //                   provides: {"system": "DejaVuSans" | "NotoSansCJK" | "Garuda", "face": 0}
 //   font materials  "Fonts/x.json": the FontMaterial fields
@@ -31,6 +32,7 @@ template <>
 struct ResourceLoader<Sprite> {
   static constexpr std::array extensions{".png", ".json"};
   static std::shared_ptr<Sprite> Load(const ResourceFile& file, std::string& error);
+  static std::shared_ptr<Sprite> LoadWithoutFile(std::string_view path, std::string& error);
 };
 
 template <>

@@ -46,8 +46,10 @@ void RenderSystem::PollInput() {
   if (!target_) return;
   Vector2Int size = target_->size();
   if (size.x > 0 && size.y > 0) {
-    Screen::width = size.x;
-    Screen::height = size.y;
+    const Screen::Area area = Screen::Letterbox(size);
+    Screen::width = area.size.x;
+    Screen::height = area.size.y;
+    Screen::origin = area.origin;
   }
 }
 
@@ -81,9 +83,13 @@ bool RenderSystem::DrawFrame() {
   GlyphAtlas::Shared().StartFrame();
   DrawList list = DrawList::Build(world);
   Camera* camera = Camera::main();
-  target_->Begin(camera ? camera->backgroundColor : Color::black());
+  // The bars of a letterboxed frame are black; the game's screen shows the camera's background.
+  target_->Begin(Color::black());
+  const Screen::Area area = Screen::Letterbox(target_->size());
+  target_->SetViewport({area.origin.x, target_->size().y - area.origin.y - area.size.y}, area.size,
+                       camera ? camera->backgroundColor : Color::black());
 
-  const Vector2Int size = target_->size();
+  const Vector2Int size = area.size;
   const Affine2D toTarget{1, 0, 0, -1, 0, float(size.y)};  // screen (y up) to target (y down)
   bool clipped = false;
   Rect clip;

@@ -14,6 +14,10 @@ class RenderTarget {
   virtual Vector2Int size() const = 0;
   /// Starts a frame cleared to `background`.
   virtual void Begin(Color background) = 0;
+  /// Places the following draws in the rect of target pixels at `origin` (top left) of `size`,
+  /// cleared to `background`: their coordinates and clip rects are relative to it. A size of
+  /// zero is the whole target.
+  virtual void SetViewport(Vector2Int origin, Vector2Int size, Color background) = 0;
   /// Limits the following draws to a rect of target pixels; null lifts the limit.
   virtual void SetClip(const Rect* clip) = 0;
   /// Draws indexed triangles; a null texture draws vertex colours only.
@@ -21,6 +25,6 @@ class RenderTarget {
                     int indexCount) = 0;
   /// Ends the frame (shows it, in a window).
   virtual void End() = 0;
-  /// The pixels of the last frame drawn, or null when they cannot be read.
+  /// The pixels of the last frame drawn (the whole target), or null when they cannot be read.
   virtual std::shared_ptr<Texture2D> ReadPixels() = 0;
 };

@@ -52,10 +52,24 @@ Vector2Int SdlRenderTarget::size() const {
 }
 
 void SdlRenderTarget::Begin(Color background) {
+  SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   Color32 c(background);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
   SDL_RenderClear(renderer_);
+}
+
+void SdlRenderTarget::SetViewport(Vector2Int origin, Vector2Int size, Color background) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (size.x <= 0 || size.y <= 0) {
+    SDL_RenderSetViewport(renderer_, nullptr);
+  } else {
+    SDL_Rect r{origin.x, origin.y, size.x, size.y};
+    SDL_RenderSetViewport(renderer_, &r);
+  }
+  Color32 c(background);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  SDL_RenderFillRect(renderer_, nullptr);
 }
 
 void SdlRenderTarget::SetClip(const Rect* clip) {
@@ -106,13 +120,15 @@ bool Whole(float v) { return std::fabs(v - std::round(v)) < 1e-2f; }
 
 // Two triangles of MeshBuilder::AddQuad (corners bottom left, top left, top right, bottom
 // right) that form a rectangle of one colour, its texture coordinates running along its
-// edges: SDL can draw it as a (turned, mirrored) rectangle copy or fill.
+// edges: SDL can draw it as a rectangle copy or fill, turned and mirrored when its edges run
+// along the target's axes.
 struct RectQuad {
   SDL_FRect dst;
   SDL_Rect src;
   double angle = 0;  // degrees, clockwise on the target
   int flip = SDL_FLIP_NONE;
   bool upright = false;
+  bool axisAligned = false;  // turned by a multiple of 90 degrees
   Color32 color;
 };
 
@@ -144,6 +160,7 @@ bool AsRectQuad(const Vertex* v, const int* q, float tw, float th, RectQuad& out
   const Vector2 centre = (p0.position + p2.position) * 0.5f;
   out.dst = {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
   out.upright = std::fabs(out.angle) < 1e-3 && out.flip == SDL_FLIP_NONE;
+  out.axisAligned = std::fabs(std::remainder(out.angle, 90.0)) < 1e-3;
   out.color = p0.color;
   return true;
 }
@@ -169,9 +186,13 @@ void SdlRenderTarget::Draw(const Texture2D* texture, const Vertex* vertices, int
                                       {v.color.r, v.color.g, v.color.b, v.color.a},
                                       {v.uv.x, 1.0f - v.uv.y}};
   }
-  // Rectangles (glyphs, sprites, images) go through SDL's rectangle copy and fill, which the
-  // software renderer does several times faster than triangles; everything else is drawn as
-  // triangles, in the same order.
+  // Rectangles (glyphs, sprites, images) whose edges run along the target's axes go through
+  // SDL's rectangle copy and fill, which the software renderer does several times faster than
+  // triangles; everything else is drawn as triangles, in the same order. Rectangles turned by
+  // other angles are triangles too: SDL places each turned copy on whole pixels by itself,
+  // which opens seams between the slices of a turned panel, while triangles that share an edge
+  // share its pixels. (SDL's software renderer turns two triangles that form an axis-aligned
+  // rectangle into a copy of its own, which mirrors quarter turns: those are copied here.)
   const float tw = texture ? float(texture->width()) : 1.0f, th = texture ? float(texture->height()) : 1.0f;
   int pending = 0;  // start of the triangles not drawn yet
   auto flushTriangles = [&](int end) {
@@ -181,7 +202,8 @@ void SdlRenderTarget::Draw(const Texture2D* texture, const Vertex* vertices, int
   };
   for (int i = 0; i + 6 <= indexCount; i += 3) {
     RectQuad quad;
-    if (!AsRectQuad(vertices, indices + i, tw, th, quad) || (!sdlTexture && !quad.upright)) continue;
+    if (!AsRectQuad(vertices, indices + i, tw, th, quad) || !quad.axisAligned || (!sdlTexture && !quad.upright))
+      continue;
     flushTriangles(i);
     const Color32 c = quad.color;
     if (software_ && quad.upright) {
@@ -237,6 +259,7 @@ void SdlRenderTarget::DropDeadTextures() {
 }
 
 std::shared_ptr<Texture2D> SdlRenderTarget::ReadPixels() {
+  SDL_RenderSetViewport(renderer_, nullptr);  // SDL reads the viewport alone otherwise
   Vector2Int s = size();
   if (s.x <= 0 || s.y <= 0) return nullptr;
   std::vector<uint8_t> rgba(size_t(s.x) * size_t(s.y) * 4);

@@ -26,6 +26,7 @@ class SdlRenderTarget : public RenderTarget {
 
   Vector2Int size() const override;
   void Begin(Color background) override;
+  void SetViewport(Vector2Int origin, Vector2Int size, Color background) override;
   void SetClip(const Rect* clip) override;
   void Draw(const Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices,
             int indexCount) override;

@@ -70,6 +70,19 @@ float Distance(ShapeKind kind, float size, Vector2 p) {
   return 1.0f;
 }
 
+// Shapes are drawn again from their distances at the size asked, never stretched.
+class ShapeSource : public SpriteSource {
+ public:
+  ShapeSource(ShapeKind kind, Color color) : kind_(kind), color_(color) {}
+  std::shared_ptr<Texture2D> Draw(int width, int height) const override {
+    return Shapes::Draw(kind_, color_, std::max(width, height));
+  }
+
+ private:
+  ShapeKind kind_;
+  Color color_;
+};
+
 constexpr std::array<std::string_view, 5> kNames = {"Circle", "RoundedRect", "Triangle", "Star", "Ring"};
 }  // namespace
 
@@ -77,14 +90,9 @@ float Shapes::Coverage(ShapeKind kind, float size, Vector2 point) {
   return Mathf::Clamp01(0.5f - Distance(kind, size, point));
 }
 
-std::shared_ptr<Sprite> Shapes::Get(ShapeKind kind, Color color, int sizePx) {
+std::shared_ptr<Texture2D> Shapes::Draw(ShapeKind kind, Color color, int sizePx) {
   sizePx = Mathf::Clamp(sizePx, 4, 2048);
   const Color32 c32(color);
-  using Key = std::tuple<int, int, uint8_t, uint8_t, uint8_t, uint8_t>;
-  static std::map<Key, std::shared_ptr<Sprite>> cache;
-  Key key{static_cast<int>(kind), sizePx, c32.r, c32.g, c32.b, c32.a};
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
-
   const float size = static_cast<float>(sizePx);
   auto texture = Texture2D::Create(sizePx, sizePx);
   texture->name = std::string(Name(kind));
@@ -100,12 +108,24 @@ std::shared_ptr<Sprite> Shapes::Get(ShapeKind kind, Color color, int sizePx) {
       texture->SetPixel(x, y, {c32.r, c32.g, c32.b, static_cast<uint8_t>(std::lround(c32.a * coverage))});
     }
   }
+  return texture;
+}
+
+std::shared_ptr<Sprite> Shapes::Get(ShapeKind kind, Color color, int sizePx) {
+  sizePx = Mathf::Clamp(sizePx, 4, 2048);
+  const Color32 c32(color);
+  using Key = std::tuple<int, int, uint8_t, uint8_t, uint8_t, uint8_t>;
+  static std::map<Key, std::shared_ptr<Sprite>> cache;
+  Key key{static_cast<int>(kind), sizePx, c32.r, c32.g, c32.b, c32.a};
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+
   Vector4 border{};
   if (kind == ShapeKind::RoundedRect) {
-    float b = std::ceil(size * kRoundedRadius) + 1.0f;
+    float b = std::ceil(static_cast<float>(sizePx) * kRoundedRadius) + 1.0f;
     border = {b, b, b, b};
   }
-  auto sprite = Sprite::Create(texture, {}, {0.5f, 0.5f}, 100.0f, border);
+  auto sprite = Sprite::Create(Draw(kind, color, sizePx), {}, {0.5f, 0.5f}, 100.0f, border);
+  sprite->source = std::make_shared<ShapeSource>(kind, color);
   cache.emplace(key, sprite);
   return sprite;
 }

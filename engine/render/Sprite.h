@@ -4,11 +4,22 @@
 // position. `border` (pixels: left, bottom, right, top) marks the edges that stay unscaled
 // when an image is sliced.
 
+#include <map>
 #include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
 #include "engine/render/Texture2D.h"
+
+/// Draws a picture of the engine's own (a shape, an emoji) at any size, so that a drawable can
+/// sample a texture of about the size it covers on screen: edges stay sharp when the picture is
+/// scaled up and clean when it is scaled down.
+class SpriteSource {
+ public:
+  virtual ~SpriteSource() = default;
+  /// The picture at `width` x `height` pixels.
+  virtual std::shared_ptr<Texture2D> Draw(int width, int height) const = 0;
+};
 
 class Sprite {
  public:
@@ -27,6 +38,14 @@ class Sprite {
   Vector2 pivot{0.5f, 0.5f};
   float pixelsPerUnit = 100.0f;
   Vector4 border;
+  /// Set for pictures that can be drawn again at another size; the whole texture is the picture.
+  std::shared_ptr<const SpriteSource> source;
+
+  /// The sprite to draw when each of its texture pixels covers `pixelsPerTexel` target pixels:
+  /// for a sprite with a source, a copy drawn at about that scale (steps of a quarter octave,
+  /// at most 2048 pixels a side, made once and kept), the same size in units, pivot and border;
+  /// this sprite otherwise.
+  const Sprite& AtScale(float pixelsPerTexel) const;
 
   /// Size in world units.
   Vector2 size() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
@@ -34,4 +53,7 @@ class Sprite {
   Rect localBounds() const;
   /// The region in texture coordinates (0..1, bottom-up).
   Rect uvRect() const;
+
+ private:
+  mutable std::map<int, std::shared_ptr<Sprite>> scaled_;  // by quarter-octave step
 };

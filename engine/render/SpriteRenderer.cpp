@@ -1,5 +1,8 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Transform.h"
 
 Rect SpriteRenderer::LocalRect() const {
@@ -26,9 +29,11 @@ Bounds SpriteRenderer::bounds() const {
 void SpriteRenderer::PopulateMesh(MeshBuilder& mesh, const DrawContext&) {
   if (!sprite || !sprite->texture) return;
   Rect r = LocalRect();
-  Rect uv = sprite->uvRect();
+  const Affine2D& m = mesh.matrix();
+  const Sprite& drawn = sprite->AtScale(std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)) / sprite->pixelsPerUnit);
+  Rect uv = drawn.uvRect();
   if (flipX) uv = {uv.xMax(), uv.y, -uv.width, uv.height};
   if (flipY) uv = {uv.x, uv.yMax(), uv.width, -uv.height};
-  mesh.SetTexture(sprite->texture.get());
+  mesh.SetTexture(drawn.texture.get());
   mesh.AddQuad(r, uv, color);
 }

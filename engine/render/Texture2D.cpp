@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <array>
+#include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "engine/core/Debug.h"
 
@@ -84,4 +87,88 @@ bool Texture2D::SavePng(const std::string& path) const {
   if (!ok) Debug::LogError(fmt::format("Cannot write {}: {}", path, IMG_GetError()));
   SDL_FreeSurface(surface);
   return ok;
+}
+
+namespace {
+float CatmullRom(float x) {
+  x = std::fabs(x);
+  if (x < 1.0f) return 1.5f * x * x * x - 2.5f * x * x + 1.0f;
+  if (x < 2.0f) return -0.5f * x * x * x + 2.5f * x * x - 4.0f * x + 2.0f;
+  return 0.0f;
+}
+
+// For each output pixel of one axis: the first source pixel and the weights from there on.
+struct Taps {
+  std::vector<int> first, count;
+  std::vector<float> weights;  // count[i] weights per output pixel, in order
+  int stride = 0;
+};
+
+Taps MakeTaps(int from, int to) {
+  Taps t;
+  const float scale = static_cast<float>(from) / static_cast<float>(to);
+  const float widen = std::max(scale, 1.0f);
+  const float support = 2.0f * widen;
+  t.stride = static_cast<int>(std::ceil(support)) * 2 + 1;
+  t.first.resize(size_t(to));
+  t.count.resize(size_t(to));
+  t.weights.assign(size_t(to) * size_t(t.stride), 0.0f);
+  for (int i = 0; i < to; ++i) {
+    const float centre = (static_cast<float>(i) + 0.5f) * scale - 0.5f;
+    int lo = std::max(0, static_cast<int>(std::ceil(centre - support)));
+    int hi = std::min(from - 1, static_cast<int>(std::floor(centre + support)));
+    hi = std::min(hi, lo + t.stride - 1);
+    float sum = 0;
+    float* w = &t.weights[size_t(i) * size_t(t.stride)];
+    for (int s = lo; s <= hi; ++s) sum += w[s - lo] = CatmullRom((static_cast<float>(s) - centre) / widen);
+    if (std::fabs(sum) > 1e-6f)
+      for (int s = lo; s <= hi; ++s) w[s - lo] /= sum;
+    t.first[size_t(i)] = lo;
+    t.count[size_t(i)] = std::max(hi - lo + 1, 0);
+  }
+  return t;
+}
+}  // namespace
+
+std::shared_ptr<Texture2D> Texture2D::Resized(int width, int height) const {
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  auto out = Create(width, height);
+  out->name = name;
+  out->filterMode = filterMode;
+  // Premultiplied floats, so that the colour of transparent pixels never bleeds in.
+  std::vector<std::array<float, 4>> src(pixels_.size());
+  for (size_t i = 0; i < pixels_.size(); ++i) {
+    const Color32 p = pixels_[i];
+    const float a = p.a / 255.0f;
+    src[i] = {p.r * a, p.g * a, p.b * a, float(p.a)};
+  }
+  const Taps tx = MakeTaps(width_, width), ty = MakeTaps(height_, height);
+  std::vector<std::array<float, 4>> rows(size_t(width) * size_t(height_));
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width; ++x) {
+      std::array<float, 4> acc{};
+      const float* w = &tx.weights[size_t(x) * size_t(tx.stride)];
+      for (int k = 0; k < tx.count[size_t(x)]; ++k) {
+        const auto& p = src[size_t(y) * size_t(width_) + size_t(tx.first[size_t(x)] + k)];
+        for (int c = 0; c < 4; ++c) acc[size_t(c)] += p[size_t(c)] * w[k];
+      }
+      rows[size_t(y) * size_t(width) + size_t(x)] = acc;
+    }
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      std::array<float, 4> acc{};
+      const float* w = &ty.weights[size_t(y) * size_t(ty.stride)];
+      for (int k = 0; k < ty.count[size_t(y)]; ++k) {
+        const auto& p = rows[size_t(ty.first[size_t(y)] + k) * size_t(width) + size_t(x)];
+        for (int c = 0; c < 4; ++c) acc[size_t(c)] += p[size_t(c)] * w[k];
+      }
+      const float a = Mathf::Clamp(acc[3], 0.0f, 255.0f);
+      auto channel = [&](float v) {
+        return static_cast<uint8_t>(a > 0.5f ? Mathf::Clamp(static_cast<int>(std::lround(v * 255.0f / a)), 0, 255) : 0);
+      };
+      out->pixels_[size_t(y) * size_t(width) + size_t(x)] = {channel(acc[0]), channel(acc[1]), channel(acc[2]),
+                                                             static_cast<uint8_t>(std::lround(a))};
+    }
+  return out;
 }

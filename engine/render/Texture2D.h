@@ -42,6 +42,9 @@ class Texture2D : public std::enable_shared_from_this<Texture2D> {
   uint64_t version() const { return version_; }
   /// Unique for the life of the process (unlike the address).
   uint64_t serial() const { return serial_; }
+  /// A copy resampled to `width` x `height` (a Catmull-Rom filter, widened when shrinking so
+  /// that every source pixel counts; colours weighed by their alpha).
+  std::shared_ptr<Texture2D> Resized(int width, int height) const;
   /// Writes the texture as a PNG file; false with one error line when it cannot.
   bool SavePng(const std::string& path) const;
 

@@ -23,7 +23,7 @@ int CountWhite(const Texture2D& shot, int x0, int y0, int x1, int y1) {
 TEST(ScreenshotRun, WritesTheDemoFrameWithItsPartsInOrder) {
   const std::string path = (std::filesystem::temp_directory_path() / "quirk-e2e-shot.png").string();
   std::filesystem::remove(path);
-  ASSERT_EQ(RunGame({"--headless", "--frames", "2", "--screenshot", "1:" + path}), 0);
+  ASSERT_EQ(RunGame({"--headless", "--demo", "--frames", "2", "--screenshot", "1:" + path}), 0);
   auto shot = Texture2D::Load(path);
   ASSERT_NE(shot, nullptr);
   ASSERT_EQ(shot->width(), 1080);

@@ -7,7 +7,7 @@ const LevelCase kLevels[] = {
     // Turned on its side by a tap, the bed fits between the wardrobe and the desk.
     {102, Script().Tap(80, 0, -650).Slide(120, 0, -650, 0, 60, 40).lines.str()},
     // The painting slides aside on its rail and shows 3; the dial turns to 3.
-    {103, Script().Slide(80, -150, 420, 400, 420, 20).Circle(140, 0, -400, 170, 108, 40).lines.str()},
+    {103, Script().Slide(80, -150, 250, 400, 250, 20).Circle(140, 0, -400, 170, 108, 40).lines.str()},
     // The start button does nothing; the lever pulled down starts the machine.
     {104, Script().Tap(80, -120, -120).Slide(120, 330, -300, 330, -400, 20).lines.str()},
     // Spread on the sun, it grows and melts the snowman.
@@ -19,9 +19,9 @@ const LevelCase kLevels[] = {
               .Slide(80, 300, -150, 260, -560, 20)
               .Slide(120, -380, -560, 260, -560, 30)
               .Slide(170, 40, -720, 260, -560, 20)
-              .Slide(210, -130, 520, 260, -560, 30)  // stuck: nothing happens
-              .Tap(260, -400, 560)
-              .Slide(280, -130, 520, 260, -560, 40)
+              .Slide(210, -130, 350, 260, -560, 30)  // stuck: nothing happens
+              .Tap(260, -400, 300)
+              .Slide(280, -130, 350, 260, -560, 40)
               .lines.str()},
     // Anything under the short leg steadies the table.
     {108, Script().Slide(80, -300, -780, 320, -440, 30).lines.str()},
@@ -40,7 +40,7 @@ const LevelCase kWrongMoves[] = {
               .Slide(80, 300, -150, 260, -560, 20)
               .Slide(120, -380, -560, 260, -560, 30)
               .Slide(170, 40, -720, 260, -560, 20)
-              .Slide(210, -130, 520, 260, -560, 30)
+              .Slide(210, -130, 350, 260, -560, 30)
               .lines.str()},
     // Something under the long leg, then under the short one: one leg at a time.
     {108, Script().Slide(80, -300, -780, -320, -440, 30).Slide(150, 0, -800, 320, -440, 30).lines.str()},

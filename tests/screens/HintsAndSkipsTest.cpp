@@ -261,3 +261,17 @@ TEST_F(HintsAndSkipsTest, TheGetKeysButtonOffersTheHintVideo) {
   EXPECT_EQ(Help(3), 1);
   EXPECT_EQ(Keys(), 0);
 }
+
+// Past the end of the play order the fallback level shows no number badge and no buttons for
+// hints or skips; the next real level brings them back.
+TEST_F(HintsAndSkipsTest, TheFallbackLevelShowsNoNumberHintOrSkip) {
+  Play(kLevels + 1, 3);
+  EXPECT_FALSE(Shown(screen->currentLongLevelText->gameObject()));
+  EXPECT_EQ(screen->currentLongLevelText->text, "");
+  EXPECT_FALSE(Shown(screen->hintObject.get()));
+  EXPECT_FALSE(Shown(screen->buttonSkip.get()));
+  Play(1, 3);
+  EXPECT_TRUE(Shown(screen->currentLongLevelText->gameObject()));
+  EXPECT_EQ(screen->currentLongLevelText->text, "1");
+  EXPECT_TRUE(Shown(screen->hintObject.get()));
+}

@@ -25,6 +25,14 @@ struct Script {
     return *this;
   }
   Script& Tap(int frame, double x, double y) { return Touch(frame, "down", 0, x, y).Up(frame + 2); }
+  /// Down at (x, y) on `frame`, lifted `frames` frames later.
+  Script& Hold(int frame, double x, double y, int frames) { return Touch(frame, "down", 0, x, y).Up(frame + frames); }
+  /// A key (a name of the input format) held from `frame` for `frames` frames.
+  Script& Key(int frame, const char* key, int frames) {
+    lines << nlohmann::json{{"frame", frame}, {"key", key}, {"state", "down"}}.dump() << "\n";
+    lines << nlohmann::json{{"frame", frame + frames}, {"key", key}, {"state", "up"}}.dump() << "\n";
+    return *this;
+  }
   /// Down at `from`, a move every frame for `frames` frames to `to`, up three frames later.
   Script& Slide(int frame, double fx, double fy, double tx, double ty, int frames) {
     Touch(frame, "down", 0, fx, fy);
@@ -71,11 +79,10 @@ struct Script {
   }
 };
 
-/// A level alone in the play order, played by `solution`, then the next-level button (past the
+/// A level alone in the play order of `game`, played by `solution`, then the next-level button (past the
 /// end of the one-level order it brings the fallback level): the level must be won, recorded in
 /// the profile and reported as a start and a win.
-inline void ExpectScriptWinsLevel(int level, const std::string& solution) {
-  HeadlessGame game({level});
+inline void ExpectScriptWinsLevel(const HeadlessGame& game, int level, const std::string& solution) {
   const std::string input = R"({"frame": 1, "clock": "2026-12-26T10:00:00"})"
                             "\n" +
                             solution + Script().Tap(560, 0, -200).Tap(600, 0, -200).lines.str();
@@ -96,6 +103,26 @@ inline void ExpectScriptWinsLevel(int level, const std::string& solution) {
   std::vector<std::string> events = LevelEvents(game.data());
   events.resize(std::min<size_t>(events.size(), 2));  // the end of the run reports a leave after these
   EXPECT_EQ(events, (std::vector<std::string>{"level_start:" + name + ":", "level_finish:" + name + ":win"}));
+}
+
+/// A level alone in the play order, played by `moves` for `frames` frames: it must not be won.
+inline void ExpectScriptDoesNotWinLevel(int level, const std::string& moves, int frames = 400) {
+  HeadlessGame game({level});
+  ASSERT_EQ(game.Run(R"({"frame": 1, "clock": "2026-12-26T10:00:00"})"
+                     "\n" +
+                         moves,
+                     frames),
+            0);
+  const std::string log = game.Log();
+  const std::string number = std::to_string(level);
+  EXPECT_NE(log.find("Load level Level" + std::string(4 - number.size(), '0') + number), std::string::npos);
+  EXPECT_EQ(log.find("Level Complete"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Exception"), std::string::npos) << log;
+}
+
+inline void ExpectScriptWinsLevel(int level, const std::string& solution) {
+  HeadlessGame game({level});
+  ExpectScriptWinsLevel(game, level, solution);
 }
 
 struct LevelCase {

@@ -1,4 +1,7 @@
 #include "components/input/TapAndMove.h"
+
+#include "engine/render/Canvas.h"
+#include "engine/render/RectTransform.h"
 #include "tests/support/LevelFixture.h"
 
 namespace {
@@ -119,4 +122,31 @@ TEST_F(DragTest, PressesOnAWonLevelAreIgnoredAndDragsStopWhenItIsWon) {
   Release(drag, 0);
   Press(drag, 1, {0, 0, 0});
   EXPECT_FALSE(drag->IsTracking());
+}
+
+TEST_F(DragTest, TheDraggedObjectDrawsAboveItsCanvasUntilItIsBackInPlace) {
+  GameObject* ui = GameObject::CreateWith<RectTransform>("Canvas", level->transform());
+  ui->AddComponent<Canvas>();
+  GameObject* sock = GameObject::CreateWith<RectTransform>("Sock", ui->transform());
+  drag = sock->AddComponent<TapAndMove>();
+  drag->returnToStartAfterUntup = true;
+  Step();
+  auto raised = [&] {
+    auto* own = sock->GetComponent<Canvas>();
+    return own && own->enabled() && own->overrideSorting && own->sortingOrder == 1;
+  };
+  EXPECT_FALSE(raised());
+  Press(drag, 0, {0, 0, 0});
+  Step();
+  EXPECT_TRUE(raised()) << "held";
+  Move(0, {2, 0, 0});
+  Step(2);
+  Release(drag, 0);
+  EXPECT_TRUE(raised()) << "gliding back";
+  while (drag->Complete) Step();
+  EXPECT_FALSE(raised()) << "back in place";
+  Press(drag, 0, {0, 0, 0});
+  Step();
+  drag->SetEnabled(false);  // a receiver takes it over
+  EXPECT_FALSE(raised());
 }

@@ -9,6 +9,7 @@
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/Image.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RawImage.h"
 #include "engine/render/RectMask2D.h"
 #include "engine/render/SdlRenderTarget.h"
@@ -24,8 +25,8 @@ bool Close(Color32 a, Color32 b, int tolerance = 3) {
 
 class RenderSystemTest : public RenderFixture {
  protected:
-  RenderSystemTest() {
-    render = world.AddSystem(std::make_unique<RenderSystem>(SdlRenderTarget::CreateOffscreen(1080, 1920), true));
+  explicit RenderSystemTest(Vector2Int frame = {1080, 1920}) {
+    render = world.AddSystem(std::make_unique<RenderSystem>(SdlRenderTarget::CreateOffscreen(frame.x, frame.y), true));
   }
   std::shared_ptr<Texture2D> Frame() {
     Step();
@@ -207,6 +208,125 @@ TEST_F(RenderSystemTest, SlicedImagesShowNoSeamsAtFractionalEdges) {
   for (int k = 0; k < 10; ++k)
     for (int x = 540 - 140; x <= 540 + 140; ++x) gaps += !Close(frame->GetPixel(x, 960 - 500 + 100 * k), {0, 255, 0, 255});
   EXPECT_EQ(gaps, 0);
+}
+
+TEST_F(RenderSystemTest, TurnedAndScaledSlicedPanelsShowNoBackgroundInsideTheirOutline) {
+  Camera* camera = MakeCamera(kBackground);
+  Canvas* canvas = MakeCanvas("Canvas", camera);
+  struct Case {
+    float degrees, scale;
+  };
+  const Case cases[] = {{30, 1}, {-30, 1.7f}, {12.5f, 0.6f}, {90, 1.3f}};
+  for (const Case& c : cases) {
+    Image* panel = Graphic("Panel", canvas->transform(), {}, {600, 300}, Color::green());
+    panel->sprite = Shapes::Get(ShapeKind::RoundedRect, Color::white(), 64);
+    panel->type = ImageType::Sliced;
+    panel->transform()->SetLocalEulerAngles({0, 0, c.degrees});
+    panel->transform()->SetLocalScale({c.scale, c.scale, 1});
+    auto frame = Frame();
+    // Every pixel of the panel less a margin of its corner radius is the panel's colour.
+    const float a = c.degrees * Mathf::Deg2Rad, halfW = 300 * c.scale - 30, halfH = 150 * c.scale - 30;
+    int background = 0, inside = 0;
+    for (int y = 960 - 600; y < 960 + 600; ++y)
+      for (int x = 540 - 540; x < 1080; ++x) {
+        const float dx = float(x) + 0.5f - 540, dy = float(y) + 0.5f - 960;
+        const float u = dx * std::cos(a) + dy * std::sin(a), v = -dx * std::sin(a) + dy * std::cos(a);
+        if (std::fabs(u) > halfW || std::fabs(v) > halfH) continue;
+        ++inside;
+        background += !Close(frame->GetPixel(x, y), {0, 255, 0, 255}, 8);
+      }
+    EXPECT_GT(inside, 10000) << c.degrees;
+    EXPECT_EQ(background, 0) << "turned " << c.degrees << " degrees, scaled " << c.scale;
+    Object::Destroy(panel->gameObject());
+  }
+}
+
+TEST_F(RenderSystemTest, ShapesScaledUpKeepSharpEdges) {
+  Camera* camera = MakeCamera(kBackground);
+  Canvas* canvas = MakeCanvas("Canvas", camera);
+  Image* disc = Graphic("Disc", canvas->transform(), {}, {900, 900}, Color::white());
+  disc->sprite = Shapes::Get(ShapeKind::Circle, Color::white(), 64);  // 14 times smaller than drawn
+  auto frame = Frame();
+  // Along a radius, the edge passes from white to the background within two pixels.
+  int blended = 0;
+  for (int x = 540 + 430; x < 540 + 470; ++x) {
+    const Color32 p = frame->GetPixel(x, 960);
+    blended += !Close(p, {255, 255, 255, 255}, 8) && !Close(p, kBackground, 8);
+  }
+  EXPECT_LE(blended, 2);
+}
+
+TEST_F(RenderSystemTest, ARaisedObjectDrawsAboveItsCanvasAndLowersAgain) {
+  Camera* camera = MakeCamera(kBackground);
+  Canvas* canvas = MakeCanvas("Canvas", camera);
+  // Two slots, each with a piece; the first slot's piece is dragged over the second slot.
+  RectTransform* slotA = Graphic("SlotA", canvas->transform(), {-200, 0}, {200, 200}, Color::white())->rectTransform();
+  Image* piece = Graphic("Piece", slotA, {200, 0}, {150, 150}, Color::red());
+  RectTransform* slotB = Graphic("SlotB", canvas->transform(), {0, 0}, {200, 200}, Color::blue())->rectTransform();
+  Graphic("Other", slotB, {60, 0}, {100, 100}, Color::yellow());
+  Graphic("Dialog", canvas->transform(), {0, -400}, {100, 100}, Color::green());
+  EXPECT_TRUE(Close(Frame()->GetPixel(540, 960), {0, 0, 255, 255})) << "in its place, under the next slot";
+  Canvas* raised = RaiseInCanvas(piece->gameObject());
+  ASSERT_NE(raised, nullptr);
+  auto frame = Frame();
+  EXPECT_TRUE(Close(frame->GetPixel(540, 960), {255, 0, 0, 255})) << "raised above the next slot";
+  EXPECT_TRUE(Close(frame->GetPixel(600, 960), {255, 0, 0, 255})) << "and above that slot's piece";
+  EXPECT_TRUE(Close(frame->GetPixel(540, 560), {0, 255, 0, 255})) << "the rest of the canvas is unchanged";
+  raised->SetEnabled(false);
+  EXPECT_TRUE(Close(Frame()->GetPixel(540, 960), {0, 0, 255, 255})) << "lowered";
+  EXPECT_EQ(RaiseInCanvas(piece->gameObject(), raised), raised) << "raised again through the same canvas";
+  EXPECT_EQ(RaiseInCanvas(GameObject::Create("Loose")), nullptr) << "not under a canvas";
+}
+
+TEST_F(RenderSystemTest, ParticlesUnderACanvasDrawInItsOrderSoALaterDialogCoversThem) {
+  Camera* camera = MakeCamera(kBackground);
+  Canvas* canvas = MakeCanvas("Canvas", camera);
+  RectTransform* effect = Ui("Confetti", canvas->transform(), {}, {0, 0});
+  auto* particles = effect->gameObject()->AddComponent<ParticleSystem>();
+  particles->startSpeed = 0;
+  particles->shapeRadius = 300;  // canvas units: the canvas scales the effect
+  particles->startSize = 40;
+  particles->startLifetime = 100;
+  particles->rateOverTime = 0;
+  particles->bursts = {{0, 400}};
+  particles->startColor = Color::red();
+  Graphic("Dialog", canvas->transform(), {-150, 0}, {300, 700}, Color::white());
+  Step(3);
+  auto frame = Frame();
+  int redUnder = 0, redBeside = 0;
+  for (int y = 960 - 300; y < 960 + 300; ++y)
+    for (int x = 540 - 300; x < 540 + 300; ++x) {
+      const Color32 p = frame->GetPixel(x, y);
+      const bool red = p.r > 200 && p.g < 60 && p.b < 60;
+      (x < 540 ? redUnder : redBeside) += red;
+    }
+  EXPECT_GT(redBeside, 1000) << "the particles show beside the dialog";
+  EXPECT_EQ(redUnder, 0) << "the dialog covers them";
+}
+
+class WideFrameTest : public RenderSystemTest {
+ protected:
+  WideFrameTest() : RenderSystemTest({1920, 1080}) {}
+};
+
+TEST_F(WideFrameTest, ShowsTheWholePortraitGameBetweenBars) {
+  Camera* camera = MakeCamera(kBackground);
+  Canvas* canvas = MakeCanvas("Canvas", camera);
+  // Markers in the four corners of the 1080 x 1920 canvas.
+  const Vector2 corners[] = {{-490, -910}, {490, -910}, {-490, 910}, {490, 910}};
+  for (Vector2 c : corners) Graphic("Corner", canvas->transform(), c, {100, 100}, Color::red());
+  auto frame = Frame();
+  EXPECT_EQ(Screen::width, 608);
+  EXPECT_EQ(Screen::height, 1080);
+  EXPECT_EQ(Screen::origin, (Vector2Int{656, 0}));
+  const int left = 656, right = 656 + 608;
+  const float k = 1080.0f / 1920.0f;  // canvas units to pixels
+  for (Vector2 c : corners) {
+    const int x = left + int(304 + c.x * k), y = int(540 + c.y * k);
+    EXPECT_TRUE(Close(frame->GetPixel(x, y), {255, 0, 0, 255})) << c.x << ", " << c.y;
+  }
+  EXPECT_TRUE(Close(frame->GetPixel(left + 304, 540), kBackground)) << "the game's background";
+  for (int x : {0, left - 1, right, 1919}) EXPECT_TRUE(Close(frame->GetPixel(x, 540), {0, 0, 0, 255})) << "bar at " << x;
 }
 
 TEST_F(RenderSystemTest, RawImageShowsTextureWritesAfterApply) {
