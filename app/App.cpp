@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
+#include <string_view>
 #include <thread>
 
 #include "app/AdVideoOverlay.h"
@@ -140,10 +141,21 @@ int RunHeadless(World& world, const Options& options) {
   return 0;
 }
 
+// Without a display SDL falls back to video drivers that show nothing.
+bool DrawsToAScreen(const char* driver) {
+  return driver && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy" &&
+         std::string_view(driver) != "evdev";
+}
+
 // Real time, capped at the target frame rate.
 int RunWindow(World& world, const Options& options, DeviceControls& device) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    Debug::LogError(fmt::format("Cannot open a window: {}", SDL_GetError()));
+    Debug::LogError(fmt::format("No display found ({}): run with --headless to play without a window", SDL_GetError()));
+    return 1;
+  }
+  if (!DrawsToAScreen(SDL_GetCurrentVideoDriver())) {
+    Debug::LogError("No display found: run with --headless to play without a window");
+    SDL_Quit();
     return 1;
   }
   SDL_Window* window = SDL_CreateWindow("Quirk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
@@ -257,7 +269,7 @@ int RunApp(int argc, char** argv) {
 
   World world;
   AddSystems(world);
-  if (!options.inputFile.empty()) script.Attach(world, [] { return Vector2Int{Screen::width, Screen::height}; });
+  if (!options.inputFile.empty()) script.Attach(world);  // in the screen's pixels, window or headless
   Boot(world, options);
   return options.headless ? RunHeadless(world, options) : RunWindow(world, options, device);
 }

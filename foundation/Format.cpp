@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <unordered_set>
 
@@ -264,101 +265,126 @@ bool FormatArg::AppendNumber(std::string& out, std::string_view format) const {
   }
 }
 
+namespace {
+
+// Copies the text from `i` up to the next format item, "{{" and "}}" as single braces; returns
+// where the item starts (the end of the text when there is none).
+size_t AppendLiteral(std::string& out, std::string_view format, size_t i) {
+  while (i < format.size()) {
+    const char c = format[i];
+    const bool doubled = i + 1 < format.size() && format[i + 1] == c;
+    if (c == '{' && !doubled) return i;
+    if (c == '}' && !doubled) ReportOnce(format, "unmatched '}'");
+    out += c;
+    i += (c == '{' || c == '}') && doubled ? 2 : 1;
+  }
+  return i;
+}
+
+// The item that starts at the "{" at `start`: up to its closing brace, or, when it has none of
+// its own, up to the next opening brace (or the end), which is what a faulty item copies.
+struct ItemText {
+  std::string_view text;  // as written, braces included
+  std::string_view body;  // between the braces
+  bool closed = false;
+};
+
+ItemText ItemAt(std::string_view format, size_t start) {
+  size_t close = format.find_first_of("{}", start + 1);
+  if (close != std::string_view::npos && format[close] == '{') close = std::string_view::npos;
+  ItemText item;
+  item.closed = close != std::string_view::npos;
+  const size_t end = item.closed ? close + 1 : format.find('{', start + 1);
+  item.text = format.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+  if (item.closed) item.body = format.substr(start + 1, close - start - 1);
+  return item;
+}
+
+// What an item's body asks for: {index[,alignment][:format]}.
+struct ItemSpec {
+  size_t index = 0;
+  int alignment = 0;  // negative: left-aligned
+  std::string_view format;
+};
+
+// Reads a decimal number of at most `limit` from the front of `text`; -1 when there is none.
+int ReadNumber(std::string_view& text, int limit) {
+  int value = 0;
+  size_t n = 0;
+  while (n < text.size() && IsDigit(text[n]) && value <= limit) value = value * 10 + (text[n++] - '0');
+  if (n == 0 || value > limit) return -1;
+  text.remove_prefix(n);
+  return value;
+}
+
+void SkipBlanks(std::string_view& text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+}
+
+// Nothing for a malformed body (no index, a bad alignment, anything left over).
+std::optional<ItemSpec> ParseItem(std::string_view body) {
+  ItemSpec spec;
+  if (size_t colon = body.find(':'); colon != std::string_view::npos) {
+    spec.format = body.substr(colon + 1);
+    body = body.substr(0, colon);
+  }
+  const int index = ReadNumber(body, kMaxIndex);
+  if (index < 0) return std::nullopt;
+  spec.index = static_cast<size_t>(index);
+  SkipBlanks(body);
+  if (!body.empty() && body.front() == ',') {
+    body.remove_prefix(1);
+    SkipBlanks(body);
+    const bool left = !body.empty() && body.front() == '-';
+    if (left) body.remove_prefix(1);
+    const int width = ReadNumber(body, kMaxAlignment);
+    if (width < 0) return std::nullopt;
+    spec.alignment = left ? -width : width;
+    SkipBlanks(body);
+  }
+  if (!body.empty()) return std::nullopt;
+  return spec;
+}
+
+// Pads `text` with spaces to the alignment's width: on the left for a positive one.
+void AppendAligned(std::string& out, const std::string& text, int alignment) {
+  const size_t width = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
+  const size_t padding = text.size() < width ? width - text.size() : 0;
+  if (alignment > 0) out.append(padding, ' ');
+  out += text;
+  if (alignment < 0) out.append(padding, ' ');
+}
+
+// Writes the item at `start` (a faulty one as written); returns where the text goes on.
+size_t AppendItem(std::string& out, std::string_view format, size_t start, std::span<const FormatArg> args) {
+  const ItemText item = ItemAt(format, start);
+  const size_t next = start + item.text.size();
+  auto fault = [&](std::string_view problem) {
+    ReportOnce(format, problem);
+    out += item.text;
+    return next;
+  };
+  if (!item.closed) return fault("unclosed '{'");
+  const std::optional<ItemSpec> spec = ParseItem(item.body);
+  if (!spec) return fault("bad format item");
+  if (spec->index >= args.size()) return fault("argument index out of range");
+
+  const FormatArg& arg = args[spec->index];
+  std::string text;
+  if (!arg.AppendTo(text, spec->format)) {
+    ReportOnce(format, "unsupported number format");
+    arg.AppendTo(text, {});
+  }
+  AppendAligned(out, text, spec->alignment);
+  return next;
+}
+
+}  // namespace
+
 std::string FormatArgs(std::string_view format, std::span<const FormatArg> args) {
   std::string out;
   out.reserve(format.size() + 8 * args.size());
   size_t i = 0;
-  while (i < format.size()) {
-    const char c = format[i];
-    if (c == '}') {
-      if (i + 1 < format.size() && format[i + 1] == '}') {
-        out += '}';
-        i += 2;
-      } else {
-        ReportOnce(format, "unmatched '}'");
-        out += '}';
-        ++i;
-      }
-      continue;
-    }
-    if (c != '{') {
-      out += c;
-      ++i;
-      continue;
-    }
-    if (i + 1 < format.size() && format[i + 1] == '{') {
-      out += '{';
-      i += 2;
-      continue;
-    }
-
-    // An item. On a fault it is copied as written: up to its closing brace, or up to the next
-    // opening one when it has no closing brace of its own.
-    const size_t start = i;
-    size_t close = format.find_first_of("{}", start + 1);
-    if (close != std::string_view::npos && format[close] == '{') close = std::string_view::npos;
-    const size_t end = close == std::string_view::npos ? format.find('{', start + 1) : close + 1;
-    const std::string_view item = format.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-    auto fault = [&](std::string_view problem) {
-      ReportOnce(format, problem);
-      out += item;
-      i = start + item.size();
-    };
-    if (close == std::string_view::npos) {
-      fault("unclosed '{'");
-      continue;
-    }
-
-    std::string_view body = format.substr(start + 1, close - start - 1);
-    std::string_view itemFormat;
-    if (size_t colon = body.find(':'); colon != std::string_view::npos) {
-      itemFormat = body.substr(colon + 1);
-      body = body.substr(0, colon);
-    }
-    auto readNumber = [](std::string_view& text, int limit) -> int {
-      int value = 0;
-      size_t n = 0;
-      while (n < text.size() && IsDigit(text[n]) && value <= limit) value = value * 10 + (text[n++] - '0');
-      if (n == 0 || value > limit) return -1;
-      text.remove_prefix(n);
-      return value;
-    };
-    auto skipBlanks = [](std::string_view& text) {
-      while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    };
-    const int index = readNumber(body, kMaxIndex);
-    skipBlanks(body);
-    int alignment = 0;
-    bool badAlignment = false;
-    if (!body.empty() && body.front() == ',') {
-      body.remove_prefix(1);
-      skipBlanks(body);
-      const bool left = !body.empty() && body.front() == '-';
-      if (left) body.remove_prefix(1);
-      const int width = readNumber(body, kMaxAlignment);
-      badAlignment = width < 0;
-      alignment = left ? -width : width;
-      skipBlanks(body);
-    }
-    if (index < 0 || badAlignment || !body.empty()) {
-      fault("bad format item");
-      continue;
-    }
-    if (static_cast<size_t>(index) >= args.size()) {
-      fault("argument index out of range");
-      continue;
-    }
-
-    std::string text;
-    if (!args[static_cast<size_t>(index)].AppendTo(text, itemFormat)) {
-      ReportOnce(format, "unsupported number format");
-      args[static_cast<size_t>(index)].AppendTo(text, {});
-    }
-    const size_t width = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
-    if (alignment > 0 && text.size() < width) out.append(width - text.size(), ' ');
-    out += text;
-    if (alignment < 0 && text.size() < width) out.append(width - text.size(), ' ');
-    i = close + 1;
-  }
+  while ((i = AppendLiteral(out, format, i)) < format.size()) i = AppendItem(out, format, i, args);
   return out;
 }

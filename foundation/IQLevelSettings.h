@@ -2,10 +2,13 @@
 // The IQ ranks, in rising order, and the localisation ids of the texts the rank screen formats.
 // Loaded from "Settings/IQLevelSettings".
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/data/SettingsAsset.h"
+#include "engine/render/RenderResources.h"
+#include "engine/render/Sprite.h"
 #include "foundation/AbstractScrollableItemData.h"
 
 class IQLevelData : public AbstractScrollableItemData {
@@ -16,6 +19,7 @@ class IQLevelData : public AbstractScrollableItemData {
   int requirementLevelNumber = 0;  // completed levels needed for the rank
   std::string levelDescription;
   std::string levelRequirement;
+  std::shared_ptr<Sprite> levelSprite;  // the rank's picture
 
   static void Describe(Fields<IQLevelData> f) {
     f("levelIdx", &IQLevelData::levelIdx);
@@ -24,6 +28,7 @@ class IQLevelData : public AbstractScrollableItemData {
     f("requirementLevelNumber", &IQLevelData::requirementLevelNumber);
     f("levelDescription", &IQLevelData::levelDescription);
     f("levelRequirement", &IQLevelData::levelRequirement);
+    f("levelSprite", &IQLevelData::levelSprite);
   }
 };
 

@@ -1,5 +1,6 @@
 #include "foundation/LocaleService.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <unordered_set>
@@ -112,8 +113,16 @@ bool LoadLocaleResource(const std::string& path, LocaleTable& table) {
 
 LocaleService& LocaleService::Instance() {
   // The constructor registers itself first, so a use of the service from inside its own start-up
-  // (a profile hook, say) finds it instead of making a second one.
-  if (!instance_) owner_.reset(new LocaleService());
+  // (a profile hook, say) finds it instead of making a second one. A start-up that raises (the
+  // language could not be saved) leaves no instance behind: the next use starts afresh.
+  if (!instance_) {
+    try {
+      owner_.reset(new LocaleService());
+    } catch (...) {
+      instance_ = nullptr;
+      throw;
+    }
+  }
   return *instance_;
 }
 
@@ -212,7 +221,12 @@ void LocaleService::AddLocalizedFieldAction(LocalizedLabel label, std::function<
 
 std::string LocaleService::GetString(std::string_view localeId) const {
   const LocaleData* current = _locales.Find(localeId);
-  if (!current) return "[Error=" + std::string(localeId) + "]";
+  if (!current) {
+    // Once per id: a label that asks every frame must not flood the log.
+    if (reportedMissing_.emplace(localeId).second)
+      Debug::LogWarning(fmt::format("Text \"{}\" is missing in {}", localeId, currentLanguage_));
+    return "[Error=" + std::string(localeId) + "]";
+  }
   if (IsBlank(current->Text))
     if (const LocaleData* english = defaultLocales.Find(localeId)) return english->Text;
   return current->Text;

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,7 +74,8 @@ class LocaleService {
   static void Forget();
 
   /// The text of `localeId` in the current language; "[Error=<id>]" when the current table lacks
-  /// the id (even when English has it); a blank text gives the English one where English has it.
+  /// the id (even when English has it), logged once per id; a blank text gives the English one
+  /// where English has it.
   std::string GetString(std::string_view localeId) const;
   /// GetString split at every delimiter, empty pieces kept.
   std::vector<std::string> GetStringArray(std::string_view localeId, char delimiter) const;
@@ -122,6 +124,7 @@ class LocaleService {
   LocaleTable _locales;        // the current language, over every language loaded before it
   std::vector<Utility::Pair<LocalizedLabel, std::function<std::string()>>> LocalizedFieldAction;
   std::string currentLanguage_;
+  mutable std::set<std::string, std::less<>> reportedMissing_;  // ids already logged as missing
 
   static inline LocaleService* instance_ = nullptr;
   static inline std::unique_ptr<LocaleService> owner_;

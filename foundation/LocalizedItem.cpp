@@ -1,6 +1,7 @@
 #include "foundation/LocalizedItem.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Core.h"
 #include "foundation/Format.h"
@@ -43,8 +44,27 @@ void LocalizedItem::SetString(const std::string& text) {
 
 std::string LocalizedItem::ApplyValues(const std::string& text) const {
   if (values.empty()) return text;
-  std::vector<FormatArg> args(values.begin(), values.end());
+  std::vector<FormatArg> args;
+  args.reserve(values.size());
+  for (const LocalizedValue& value : values) args.push_back(value.Arg());
   return FormatArgs(text, args);
+}
+
+FormatArg LocalizedValue::Arg() const {
+  return std::visit([](const auto& v) { return FormatArg(v); }, value);
+}
+
+bool FieldCodec<LocalizedValue>::Read(const Json& j, LocalizedValue& v, LoadContext& c) {
+  if (j.is_string()) v = j.get<std::string>();
+  else if (j.is_number_unsigned() && j.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)) v = j.get<double>();
+  else if (j.is_number_integer()) v = j.get<int64_t>();
+  else if (j.is_number()) v = j.get<double>();
+  else return c.Fail("expected a text or a number");
+  return true;
+}
+
+Json FieldCodec<LocalizedValue>::Write(const LocalizedValue& v, const WriteContext&) {
+  return std::visit([](const auto& value) { return Json(value); }, v.value);
 }
 
 std::string LocalizedItem::ApplyFormat(std::string text) const {

@@ -4,18 +4,43 @@
 // linked labels shares one font size: the smallest any member's auto-fitting reached.
 
 #include <map>
+#include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/core/Routine.h"
 #include "engine/data/Fields.h"
 #include "engine/render/TextLabel.h"
+#include "foundation/Format.h"
+
+/// One authored value for a text's {0}, {1}...: a text, or a number that the item's format
+/// writes as a number ("{0:00}" pads 5 to 05). Whole numbers stay whole.
+struct LocalizedValue {
+  std::variant<std::string, int64_t, double> value;
+
+  LocalizedValue(std::string text = {}) : value(std::move(text)) {}
+  LocalizedValue(const char* text) : value(std::string(text)) {}
+  LocalizedValue(int number) : value(int64_t{number}) {}
+  LocalizedValue(int64_t number) : value(number) {}
+  LocalizedValue(double number) : value(number) {}
+  /// The format argument; a text argument refers to this value, which must outlive it.
+  FormatArg Arg() const;
+  friend bool operator==(const LocalizedValue&, const LocalizedValue&) = default;
+};
+
+template <>
+struct FieldCodec<LocalizedValue> : PlainCopy<LocalizedValue> {
+  static bool Read(const Json& j, LocalizedValue& v, LoadContext& c);
+  static Json Write(const LocalizedValue& v, const WriteContext&);
+  static std::string TypeName() { return "text or number"; }
+};
 
 class LocalizedItem : public Behaviour {
  public:
   std::string stringId;  // empty: the label is left alone
   std::string format;    // optional, with {0} for the text
-  std::vector<std::string> values;
+  std::vector<LocalizedValue> values;
   std::vector<Ref<LocalizedItem>> linkedFontSizeItems;
   Ref<TextLabel> textField;  // default: the label on this object
   std::map<const LocalizedItem*, float> defaultLinkedSizes;  // each member's authored maximum size
@@ -41,7 +66,7 @@ class LocalizedItem : public Behaviour {
   void OnLanguageChanged() { ApplyLocalizedString(); }
 };
 
-/// The same for the older plain labels; here the label type is the same, and setting a text
+/// A LocalizedItem for the older plain labels; here the label type is the same, and setting a text
 /// does not re-run the font-size group.
 class LegacyLocalizedItem : public LocalizedItem {
  public:

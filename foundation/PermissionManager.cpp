@@ -1,4 +1,3 @@
-#include "engine/core/Core.h"
 #include "foundation/PermissionManager.h"
 
 #include <memory>

@@ -1,4 +1,3 @@
-#include "engine/core/Core.h"
 #include "game/BaseControl.h"
 
 #include "engine/input/Input.h"

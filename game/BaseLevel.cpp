@@ -1,4 +1,3 @@
-#include "engine/core/Core.h"
 #include "game/BaseLevel.h"
 
 #include "engine/render/RectTransform.h"
@@ -15,13 +14,16 @@
 using Core::Services::LocaleService;
 
 namespace {
-// The restart runs on the controller, so that it outlives the level it reloads; its guard
-// names the level, so it ends once another load has replaced that level.
-Routine RestartWithDelay(Ref<GameController> controller, Ref<GameObject> level) {
+// The restart runs on the controller, so that it outlives the level it reloads. It belongs to
+// its level: its guard names the level, the controller stops it when it clears that level (the
+// object is freed only at the end of that frame), and it acts only while its level is current.
+Routine RestartWithDelay(Ref<GameController> controller, Ref<BaseLevel> level) {
   co_await RoutineGuard{level};
   co_await Seconds{1};
+  if (controller->currentLevel.get() != level.get()) co_return;
+  controller->levelRestart = {};
   controller->ReportLevelFinish(0, 0, "lose");
-  GameObjectExtension::SetLayer(level.get(), 11, true);
+  GameObjectExtension::SetLayer(level->gameObject(), 11, true);
   controller->LoadCurrentLevel();
 }
 }  // namespace
@@ -47,7 +49,9 @@ void BaseLevel::Start() {
   } else if (gameObject()->name.find("Level0000") != std::string::npos) {
     if (title) title->SetText(LocaleService::Instance().GetString("level_title_0"));
   } else {
-    Debug::LogError("Level " + gameObject()->name + " is without Final Trigger");
+    GameController* owner = controller && controller->currentLevel.get() == this ? controller : nullptr;
+    std::string file = owner && !owner->levelFile.empty() ? " (" + owner->levelFile + ")" : "";
+    Debug::LogError("Level " + gameObject()->name + " is without Final Trigger" + file);
   }
 
   for (auto& t : errorTriggers)
@@ -96,7 +100,7 @@ void BaseLevel::OnRestart() {
   GameController* c = GameController::instance.get();
   if (!c) return;
   c->Error();
-  c->StartRoutine(RestartWithDelay(c, gameObject()));
+  c->levelRestart = c->StartRoutine(RestartWithDelay(c, this));
 }
 
 void BaseLevel::UpdateOnErrorTriggers() {
@@ -105,8 +109,10 @@ void BaseLevel::UpdateOnErrorTriggers() {
 }
 
 void BaseLevel::OnApplicationQuit() {
+  // Only a level whose start was reported and not yet finished: not the next position after a
+  // win, nor the fallback of a level that did not load.
   GameController* c = GameController::instance.get();
-  if (!c) return;
+  if (!c || c->currentLevel.get() != this || !c->levelStarted) return;
   c->ReportLevelFinish(0, 0, "leave");
 }
 

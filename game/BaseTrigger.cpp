@@ -1,4 +1,3 @@
-#include "engine/core/Core.h"
 #include "game/BaseTrigger.h"
 
 #include "game/BaseLevel.h"

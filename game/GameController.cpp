@@ -1,4 +1,3 @@
-#include "engine/core/Core.h"
 #include "game/GameController.h"
 
 #include "engine/data/Resources.h"
@@ -67,13 +66,18 @@ bool GameController::DestroyChildren(Transform* container) {
 
 std::string GameController::LevelName() const { return Format("level_{0}", LevelIndex()); }
 
-void GameController::ReportLevelFinish(int progress, int time, const std::string& result) const {
+void GameController::ReportLevelFinish(int progress, int time, const std::string& result) {
+  levelStarted = false;
   Analytics::AnalyticsService::LevelFinish("normal", progress, time, result, errorCount, LevelName(), _levelIndex, startType,
                                            hintUsed);
 }
 
 void GameController::ClearLastLevel() {
-  if (DestroyChildren(levelContainer.get())) Resources::UnloadUnusedAssets();
+  // A restart waiting for the level that goes would otherwise act on the next one.
+  StopRoutine(levelRestart);
+  levelRestart = {};
+  // The old level's objects are freed at the end of the frame; what they hold goes after that.
+  if (DestroyChildren(levelContainer.get())) Resources::UnloadUnusedAssetsAfterCleanup();
 }
 
 void GameController::LoadLevel(int number) {
@@ -82,15 +86,21 @@ void GameController::LoadLevel(int number) {
   if (GameWindow* window = gameWindow.get(); window && !window->gameObject()->activeSelf())
     WindowManager::ShowWindow<GameWindow>(true, false);
   hintUsed = 0;
+  levelStarted = false;  // the level that went is no longer reported on
+  levelFile.clear();
   onLevelBeginLoad.Invoke();
 
   const std::string name = Format("Level{0:0000}", LevelIndex());
   Debug::Log("Load level " + name);
   std::shared_ptr<Template> level;
-  if (_levelIndex <= static_cast<int>(LevelOrders().size())) level = Resources::Load<Template>("Levels/" + name);
+  std::string loadError;
+  if (_levelIndex <= static_cast<int>(LevelOrders().size()))
+    level = Resources::Load<Template>("Levels/" + name, loadError);
 
   if (!level) {
-    Debug::LogError(Format("Level {0} not found", LevelIndex()));
+    // A file that is there but broken is an authoring fault of its own, not a missing level.
+    if (loadError.empty()) Debug::LogError(Format("Level {0} not found", LevelIndex()));
+    else Debug::LogError(Format("Level {0} could not be loaded: {1}", LevelIndex(), loadError));
     if (auto fallback = Resources::Load<Template>("Levels/Level0000")) {
       GameObject* object = Instantiate(*fallback, levelContainer.get());
       currentLevel = object->GetComponent<BaseLevel>();
@@ -110,6 +120,7 @@ void GameController::LoadLevel(int number) {
     startType = "repeat_game";
   Debug::Log("Start type " + startType);
   Analytics::AnalyticsService::LevelStart("normal", LevelName(), _levelIndex, startType);
+  levelStarted = true;
 
   if (!CheckLevelForSkip(level->root())) {
     LoadLevel(number + 1);
@@ -118,6 +129,7 @@ void GameController::LoadLevel(int number) {
 
   GameObject* object = Instantiate(*level, levelContainer.get());
   currentLevel = object->GetComponent<BaseLevel>();
+  levelFile = level->path();
   gameTime = 0;
   gameState = GameStates::InGame;
   if (UserDBManager::user) {
@@ -130,9 +142,10 @@ void GameController::LoadLevel(int number) {
 }
 
 bool GameController::CheckLevelForSkip(GameObject* levelObject) {
-  bool needsSensor = levelObject && (levelObject->GetComponentInChildren<GyroTrigger>(false) ||
-                                     levelObject->GetComponentInChildren<AxelerometrShake>(false) ||
-                                     levelObject->GetComponentInChildren<AxelerometrMove>(false));
+  // Inactive objects too: a template's stored root is never active.
+  bool needsSensor = levelObject && (levelObject->GetComponentInChildren<GyroTrigger>(true) ||
+                                     levelObject->GetComponentInChildren<AxelerometrShake>(true) ||
+                                     levelObject->GetComponentInChildren<AxelerometrMove>(true));
   if (!needsSensor || Input::supportsAccelerometer) return true;
   if (UserDBManager::userCompleteLevel) UserDBManager::userCompleteLevel->SetCompleteLevel(LevelIndex(), 0, "need_accelerometer");
   SkipLevelComplete("accelerometer_not_found");

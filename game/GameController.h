@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Fields.h"
 #include "game/GameStates.h"
@@ -39,6 +40,14 @@ class GameController : public Behaviour {
   std::string startType;
   int hintUsed = 0;
   Ref<PermissionManager> permissionManager;
+  /// A start was reported for the current position and no finish since: only such a level is
+  /// reported as left when the app quits.
+  bool levelStarted = false;
+  /// The file of the current level's template ("Levels/Level0005.json"); empty for the fallback.
+  std::string levelFile;
+  /// The delayed restart of the current level (BaseLevel::OnRestart); stopped when the level is
+  /// cleared, so that it never acts on the level loaded after it.
+  RoutineHandle levelRestart;
 
   void Awake() override;
   void OnDestroy() override;
@@ -55,6 +64,8 @@ class GameController : public Behaviour {
   /// True when the level can be played here (it needs no accelerometer, or the device has one).
   bool CheckLevelForSkip(GameObject* levelObject);
   void SkipLevelComplete(const std::string& reason);
+  /// Destroys the previous level (stopping its delayed restart); the resources nobody holds any
+  /// more are dropped at the end of the frame, once it is freed.
   void ClearLastLevel();
   void LevelComplete();
   void NextLevel();
@@ -65,7 +76,7 @@ class GameController : public Behaviour {
   std::string LevelName() const;
   /// Reports the current level's finish (difficulty "normal") with this controller's error count,
   /// position, start type and hints.
-  void ReportLevelFinish(int progress, int time, const std::string& result) const;
+  void ReportLevelFinish(int progress, int time, const std::string& result);
   /// Detaches and destroys every child of `container`; true when there was any.
   static bool DestroyChildren(Transform* container);
 

@@ -1,4 +1,3 @@
-#include "engine/core/Core.h"
 #include "game/GameLoader.h"
 
 #include "engine/audio/AudioSystem.h"

@@ -1,4 +1,3 @@
-#include "engine/core/Core.h"
 #include "game/ProfileLinks.h"
 
 #include "foundation/AudioSettings.h"

@@ -1,4 +1,3 @@
-#include "engine/core/Core.h"
 #include "monetization/AdsManager.h"
 
 #include "game/GameLoader.h"

@@ -1,8 +1,10 @@
 #include "platform/SystemLanguage.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 namespace {
 std::string Lower(std::string_view text) {
@@ -29,19 +31,36 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 49> kLanguag
     {"vi", "Vietnamese"},
 }};
 
-// `rest` follows the language code, lower-cased, up to the codeset or modifier. A script subtag
-// decides; without one, the regions that write traditional characters do.
-bool IsTraditionalChinese(std::string_view rest) {
-  bool traditionalRegion = false;
+// The subtags after the language code, lower-cased: "hant_tw" gives {"hant", "tw"}.
+std::vector<std::string_view> Subtags(std::string_view rest) {
+  std::vector<std::string_view> tags;
   size_t start = 0;
   while (start < rest.size()) {
     size_t end = rest.find_first_of("_-", start);
     if (end == std::string_view::npos) end = rest.size();
-    std::string_view tag = rest.substr(start, end - start);
+    tags.push_back(rest.substr(start, end - start));
+    start = end + 1;
+  }
+  return tags;
+}
+
+// Spanish as written in the Americas ("419" is Latin America as a whole; the United States
+// reads the Latin-American texts too). Spain and the rest of the world read the European ones.
+bool IsLatinAmericanRegion(std::string_view tag) {
+  static constexpr std::array<std::string_view, 21> kRegions{
+      "419", "ar", "bo", "cl", "co", "cr", "cu", "do", "ec", "gt", "hn",
+      "mx",  "ni", "pa", "pe", "pr", "py", "sv", "us", "uy", "ve"};
+  return std::find(kRegions.begin(), kRegions.end(), tag) != kRegions.end();
+}
+
+// `rest` follows the language code, lower-cased, up to the codeset or modifier. A script subtag
+// decides; without one, the regions that write traditional characters do.
+bool IsTraditionalChinese(std::string_view rest) {
+  bool traditionalRegion = false;
+  for (std::string_view tag : Subtags(rest)) {
     if (tag == "hans") return false;
     if (tag == "hant") return true;
     if (tag == "tw" || tag == "hk" || tag == "mo") traditionalRegion = true;
-    start = end + 1;
   }
   return traditionalRegion;
 }
@@ -53,10 +72,12 @@ std::string SystemLanguageFromLocale(std::string_view locale) {
   if (base.empty() || base == "C" || base == "POSIX") return "English";
   size_t split = base.find_first_of("_-");
   std::string language = Lower(base.substr(0, split));
-  if (language == "zh") {
-    std::string rest = split == std::string_view::npos ? std::string() : Lower(base.substr(split + 1));
-    return IsTraditionalChinese(rest) ? "ChineseTraditional" : "ChineseSimplified";
-  }
+  std::string rest = split == std::string_view::npos ? std::string() : Lower(base.substr(split + 1));
+  if (language == "zh") return IsTraditionalChinese(rest) ? "ChineseTraditional" : "ChineseSimplified";
+  // The two regional forms the game has texts for.
+  const std::vector<std::string_view> tags = Subtags(rest);
+  if (language == "es" && std::any_of(tags.begin(), tags.end(), IsLatinAmericanRegion)) return "Spanish(LATAM)";
+  if (language == "pt" && std::find(tags.begin(), tags.end(), "br") != tags.end()) return "Portuguese(BR)";
   for (const auto& [code, name] : kLanguages)
     if (code == language) return std::string(name);
   return "Unknown";

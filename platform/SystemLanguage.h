@@ -9,8 +9,10 @@
 
 /// The name for a locale such as "ru_RU.UTF-8", "pt_BR", "zh_TW.Big5", "sr_RS@latin" or "zh-Hant".
 /// Chinese follows its script subtag (Hans, Hant) when there is one, else it is traditional for
-/// Taiwan, Hong Kong and Macau and simplified elsewhere. "C" and "POSIX" (programs speak English
-/// there) and an empty locale are English.
+/// Taiwan, Hong Kong and Macau and simplified elsewhere. Spanish of the Americas ("es_MX",
+/// "es-419") is "Spanish(LATAM)" and Brazilian Portuguese "Portuguese(BR)", the regional texts
+/// the game ships; other regions take "Spanish" and "Portuguese". "C" and "POSIX" (programs
+/// speak English there) and an empty locale are English.
 std::string SystemLanguageFromLocale(std::string_view locale);
 
 /// The locale that decides message language: LC_ALL, else LC_MESSAGES, else LANG (the first that

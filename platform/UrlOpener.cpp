@@ -46,7 +46,20 @@ std::optional<std::string> UrlOpener::AllowedScheme(std::string_view url) {
 
 std::vector<std::string> UrlOpener::LaunchArguments(std::string_view url) { return {"xdg-open", std::string(url)}; }
 
-bool UrlOpener::Open(std::string_view url) {
+std::optional<std::string> UrlOpener::StoreWebPage(std::string_view url) {
+  constexpr std::string_view kStoreLink = "market://details?id=";
+  if (url.substr(0, kStoreLink.size()) != kStoreLink) return std::nullopt;
+  std::string_view package = url.substr(kStoreLink.size());
+  bool plain = !package.empty() && std::all_of(package.begin(), package.end(), [](char c) {
+    return IsAlpha(c) || IsDigit(c) || c == '_' || c == '.';
+  });
+  if (!plain) return std::nullopt;
+  return "https://play.google.com/store/apps/details?id=" + std::string(package);
+}
+
+bool UrlOpener::Open(std::string_view link) {
+  const std::string resolved = Resolve(link);
+  const std::string_view url = resolved;
   auto scheme = AllowedScheme(url);
   if (!scheme) {
     auto shown = SchemeOf(url).value_or("");

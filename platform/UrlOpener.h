@@ -1,8 +1,12 @@
 #pragma once
 // Opens a link with the system's handler (browser, mail program). Only the schemes https and
-// mailto are opened; any other (a store's market: link included), or a URL with control characters, is refused
-// with one log line. The URL is handed over as one argument, never through a shell. Log lines
-// name the scheme only: links can carry the device id. Main thread only.
+// mailto are opened; any other, or a URL with control characters, is refused with one log line.
+// The URL is handed over as one argument, never through a shell. Log lines name the scheme only:
+// links can carry the device id. Main thread only.
+//
+// The game asks for the phone store's "market://details?id=<package>" link; a desktop has no
+// handler for it, so the desktop opener (and the recorder that stands in for it) opens the
+// store's web page for the same package instead.
 
 #include <optional>
 #include <string>
@@ -19,8 +23,13 @@ class UrlOpener {
   static std::optional<std::string> AllowedScheme(std::string_view url);
   /// The argument vector that opens the URL on a desktop: the opener program, then the URL.
   static std::vector<std::string> LaunchArguments(std::string_view url);
+  /// The store's web page for a "market://details?id=<package>" link; nothing for any other
+  /// link, or for a package name that is not letters, digits, "_" and ".".
+  static std::optional<std::string> StoreWebPage(std::string_view url);
 
  protected:
+  /// The link this opener hands over for `url`: the same one, unless the opener maps it.
+  virtual std::string Resolve(std::string_view url) const { return std::string(url); }
   /// Called for allowed URLs only, with LaunchArguments(url).
   virtual bool Launch(const std::vector<std::string>& arguments) = 0;
 };
@@ -35,6 +44,8 @@ class DesktopUrlOpener : public UrlOpener {
   ~DesktopUrlOpener() override;
 
  protected:
+  /// Store links open the store's web page.
+  std::string Resolve(std::string_view url) const override { return StoreWebPage(url).value_or(std::string(url)); }
   bool Launch(const std::vector<std::string>& arguments) override;
 
  private:
@@ -44,12 +55,14 @@ class DesktopUrlOpener : public UrlOpener {
   std::vector<int> children_;
 };
 
-/// The test and headless opener: records the argument vectors it would have started.
+/// The test and headless opener: records the argument vectors the desktop opener would have
+/// started (store links mapped as it maps them).
 class RecordingUrlOpener : public UrlOpener {
  public:
   std::vector<std::vector<std::string>> launches;
 
  protected:
+  std::string Resolve(std::string_view url) const override { return StoreWebPage(url).value_or(std::string(url)); }
   bool Launch(const std::vector<std::string>& arguments) override {
     launches.push_back(arguments);
     return true;

@@ -1,4 +1,3 @@
-#include "engine/core/Core.h"
 #include "screens/BaseWindow.h"
 
 #include "engine/core/GameObject.h"

@@ -1,8 +1,8 @@
-#include "engine/core/Core.h"
 #include "screens/ErrorWidget.h"
 
 #include <cmath>
 
+#include "engine/core/Time.h"
 #include "game/RoutineHost.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "engine/core/Core.h"
 #include "screens/GameWindowAnimation.h"
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
 #include "game/RoutineHost.h"
 #include "screens/ScreenSounds.h"
 

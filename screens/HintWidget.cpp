@@ -1,4 +1,3 @@
-#include "engine/core/Core.h"
 #include "screens/HintWidget.h"
 
 #include "foundation/GameSettings.h"

@@ -1,4 +1,3 @@
-#include "engine/core/Core.h"
 #include "screens/NeedMoreKeysWidget.h"
 
 #include "screens/ScreenSounds.h"

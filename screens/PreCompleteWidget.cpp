@@ -1,9 +1,10 @@
-#include "engine/core/Core.h"
 #include "screens/PreCompleteWidget.h"
 
 #include <cmath>
 
 #include "components/effects/VibrationPulse.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
 #include "game/RoutineHost.h"
 
 namespace {

@@ -1,4 +1,3 @@
-#include "engine/core/Core.h"
 #include "screens/RateUsWidget.h"
 
 #include "engine/input/Button.h"

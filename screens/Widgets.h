@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/data/Fields.h"
 
+/// The daily-reward popup.
 class DailyRewardWidget : public Behaviour {};
 class IQLevelPresenter : public Behaviour {};
 class IQLevelPopup : public Behaviour {};

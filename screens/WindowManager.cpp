@@ -1,4 +1,3 @@
-#include "engine/core/Core.h"
 #include "screens/WindowManager.h"
 
 #include <algorithm>

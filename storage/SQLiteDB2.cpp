@@ -1,5 +1,7 @@
 #include "storage/SQLiteDB2.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <filesystem>
 

@@ -12,8 +12,6 @@
 // An inner level that fails cannot roll back alone; FailTransaction marks the whole transaction
 // so that the outermost End rolls it back instead of committing it.
 
-#include <sqlite3.h>
-
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,6 +23,10 @@
 #include <vector>
 
 class SQLiteQuery2;
+
+// SQLite's handles, declared as its header does; only the storage .cpp files include it.
+struct sqlite3;
+struct sqlite3_stmt;
 
 /// A value to bind, or a format argument: none (NULL), text, 32- and 64-bit integers, a double
 /// (floats are bound as doubles), a blob.

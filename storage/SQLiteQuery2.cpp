@@ -1,5 +1,7 @@
 #include "storage/SQLiteQuery2.h"
 
+#include <sqlite3.h>
+
 #include "storage/SQLiteDB2.h"
 
 SQLiteQuery2::SQLiteQuery2(SQLiteDB2& sqliteDb, const std::string& query)

@@ -7,14 +7,16 @@
 // getters read only their own type and raise "SQLite wrong field type (expecting ...) : name"
 // for any other, NULL included.
 
-#include <sqlite3.h>
-
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class SQLiteDB2;
+
+// SQLite's handles, declared as its header does; only the storage .cpp files include it.
+struct sqlite3;
+struct sqlite3_stmt;
 
 class SQLiteQuery2 {
  public:

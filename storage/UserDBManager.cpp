@@ -3,10 +3,13 @@
 #include <fmt/format.h>
 
 #include <cassert>
+#include <optional>
+#include <utility>
 
 #include "engine/core/Debug.h"
 #include "platform/DataFolder.h"
 #include "storage/SQLiteQuery2.h"
+#include "storage/SQLiteDB2.h"
 #include "storage/UserCompleteLevelTable.h"
 #include "storage/UserDeviceTable.h"
 #include "storage/UserHelpLevelTable.h"
@@ -123,13 +126,37 @@ nlohmann::ordered_json UserDBManager::ExportToJSON() {
   return document;
 }
 
-void UserDBManager::ImportFromJSON(const nlohmann::ordered_json& allTableNode) {
-  std::vector<WriteableDBTable2*> tables = initedTables;
-  for (WriteableDBTable2* table : tables) {
-    if (table->TableName() == UserDeviceTable::TABLE_NAME) continue;
-    if (!allTableNode.is_object() || !allTableNode.contains(table->TableName())) continue;
-    table->ImportFromJSON(allTableNode[table->TableName()]);
+bool UserDBManager::ImportFromJSON(const nlohmann::ordered_json& allTableNode) {
+  // The whole document is checked before any table changes.
+  if (!allTableNode.is_object()) {
+    Debug::LogError("Profile import refused: expected an object with one member per table");
+    return false;
   }
+  std::vector<std::pair<WriteableDBTable2*, const nlohmann::ordered_json*>> imports;
+  for (WriteableDBTable2* table : initedTables) {
+    if (table->TableName() == UserDeviceTable::TABLE_NAME) continue;
+    auto member = allTableNode.find(table->TableName());
+    if (member == allTableNode.end()) continue;
+    if (auto problem = table->CheckImport(*member)) {
+      Debug::LogError("Profile import refused: " + *problem);
+      return false;
+    }
+    imports.emplace_back(table, &*member);
+  }
+
+  // Then every table in one transaction; a statement that fails leaves all of them as they were.
+  std::vector<WriteableDBTable2::Contents> before;
+  for (auto& [table, node] : imports) before.push_back(table->TakeContents());
+  try {
+    std::optional<TransactionScope> transaction;
+    if (database && database->IsOpen()) transaction.emplace(*database);
+    for (auto& [table, node] : imports) table->ReplaceWith(*node);
+    if (transaction) transaction->Commit();
+  } catch (...) {
+    for (size_t i = 0; i < imports.size(); ++i) imports[i].first->RestoreContents(std::move(before[i]));
+    throw;
+  }
+  return true;
 }
 
 void UserDBManager::Reset() {

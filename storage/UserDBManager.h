@@ -61,8 +61,11 @@ class UserDBManager {
   /// { table name: [records] } for every table, in table order.
   static nlohmann::ordered_json ExportToJSON();
   /// Replaces each table that the document names, except "UserDevice" (its device id salts
-  /// the digests and stays this installation's).
-  static void ImportFromJSON(const nlohmann::ordered_json& allTableNode);
+  /// the digests and stays this installation's), in one transaction. The whole document is
+  /// checked first (WriteableDBTable2::CheckImport); a refused one is logged ("Profile import
+  /// refused: <table>/<element>/<member>: <why>"), changes nothing and gives false. A statement
+  /// that fails rolls every table back, memory included, and raises.
+  static bool ImportFromJSON(const nlohmann::ordered_json& allTableNode);
 
   /// Tests only: closes and forgets everything, as before the first Init.
   static void Reset();

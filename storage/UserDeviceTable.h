@@ -27,7 +27,8 @@ class UserDeviceTable : public WriteableDBTable2 {
   explicit UserDeviceTable(std::shared_ptr<SQLiteDB2> database)
       : WriteableDBTable2(std::move(database), TABLE_NAME, DBRecordType::Of<UserDeviceRecord>(), false) {}
 
-  /// The cached record; else record 1; else a new record with the device's id, saved at once.
+  /// The cached record; else record 1, or the lowest id when 1 is gone; only in an empty table a
+  /// new record with the device's id, saved at once.
   UserDeviceRecord& Current();
   /// Refills an empty or missing device id from the device.
   void OnLoadDataFromDiskComplete(bool reinit) override;

@@ -48,7 +48,8 @@ class UserTable : public WriteableDBTable2 {
   explicit UserTable(std::shared_ptr<SQLiteDB2> database)
       : WriteableDBTable2(std::move(database), TABLE_NAME, DBRecordType::Of<UserRecord>(), true) {}
 
-  /// The cached record; else record 1; else a new record (made now, not banned), saved at once.
+  /// The cached record; else record 1, or the lowest id when 1 is gone; only in an empty table a
+  /// new record (made now, not banned), saved at once.
   UserRecord& Current();
   /// Nothing for count <= 0; else adds, saves and raises onChangeKeyCount.
   void AddKey(int count);

@@ -1,13 +1,17 @@
 #include "storage/WriteableDBTable2.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cassert>
-#include <fmt/format.h>
+#include <climits>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/core/Debug.h"
 #include "foundation/NumberText.h"
 #include "storage/SQLiteQuery2.h"
+#include "storage/SQLiteDB2.h"
 #include "storage/UserDBManager.h"
 #include "storage/UserDeviceTable.h"
 
@@ -18,6 +22,20 @@ std::optional<std::string> MemberText(const nlohmann::ordered_json& value) {
   if (value.is_null()) return std::nullopt;
   if (value.is_string()) return value.get<std::string>();
   return value.dump();
+}
+
+// Whether `value` nests no deeper than `limit` arrays and objects. Walked with a stack of its
+// own, so that a document of any depth is measured without deep recursion.
+bool NestsAtMost(const nlohmann::ordered_json& value, int limit) {
+  std::vector<std::pair<const nlohmann::ordered_json*, int>> pending{{&value, 0}};
+  while (!pending.empty()) {
+    auto [node, depth] = pending.back();
+    pending.pop_back();
+    if (!node->is_structured()) continue;
+    if (depth >= limit) return false;
+    for (const auto& child : *node) pending.emplace_back(&child, depth + 1);
+  }
+  return true;
 }
 }  // namespace
 
@@ -36,9 +54,26 @@ DBRecord& WriteableDBTable2::AddNewRecord(int id) {
   assert(!_recordById.count(id) && "callers look the id up first");
   auto record = MakeRecord();
   record->id = id;
-  DBRecord& made = *record;
   AddRecord(std::move(record));
-  return made;
+  // The record in the table: never one that AddRecord turned away.
+  return *_recordById.at(id);
+}
+
+int WriteableDBTable2::NextFreeId() {
+  // A record whose "id" row names another id than its rows can sit above the highest row id.
+  int id = _maxId;
+  do {
+    RequireRoomAfter(id);
+    ++id;
+  } while (_recordById.count(id));
+  _maxId = id;
+  return id;
+}
+
+void WriteableDBTable2::RequireRoomAfter(int64_t id) const {
+  if (id > kMaxRecordId)
+    throw DBConversionError("DB: record id " + std::to_string(id) + " in " + _tableName +
+                            " leaves no room for the next id");
 }
 
 std::string WriteableDBTable2::DigestSalt() const {
@@ -60,62 +95,79 @@ void WriteableDBTable2::SetFieldValue(DBRecord& record, const std::string& field
 // ---- Loading ----
 
 void WriteableDBTable2::LoadDataFromDisk() {
-  SQLiteDB2& db = *_database;
   // One transaction for the whole read, so that SQLite locks and checks the file once rather
-  // than for each of the three statements per record.
-  TransactionScope transaction(db);
-  db.Exec(CREATE_TABLE_QUERY, {_tableName});
+  // than for each of the three statements per record. A load that raises writes nothing.
+  TransactionScope transaction(*_database);
+  _database->Exec(CREATE_TABLE_QUERY, {_tableName});
   if (_useTableHash && !CheckRecordCountHash()) _wasAbuseChange = true;
-
-  std::vector<int> ids;
-  {
-    auto query = db.Query(GET_OBJECT_IDS_QUERY, {_tableName});
-    while (query->Step()) ids.push_back(query->GetInt("id"));
-    query->Release();
-  }
+  std::vector<int> ids = ReadRecordIds();
   _lastSavedRecordFields.clear();
-
-  for (int id : ids) {
-    _maxId = std::max(_maxId, id);
-    if (_useTableHash && !CheckProtectedFieldCountHash(id)) _wasAbuseChange = true;
-    auto record = MakeRecord();
-    record->id = id;
-    auto& saved = _lastSavedRecordFields[id];
-
-    std::vector<std::string> hashNames;
-    {
-      auto query = db.Query(GET_HASH_OBJECT_NAMES_QUERY, {_tableName}, {id});
-      while (query->Step()) hashNames.push_back(query->GetString("field"));
-      query->Release();
-    }
-    for (const std::string& hashName : hashNames) {
-      std::string plain = hashName.substr(std::string(HASH_PREFIX).size());
-      auto query = db.Query(GET_OBJECT_QUERY, {_tableName}, {id, plain});
-      if (!query->Step()) _wasAbuseChange = true;
-      query->Release();
-    }
-
-    std::vector<std::pair<std::string, std::string>> rows;
-    {
-      auto query = db.Query(GET_NORMAL_OBJECT_QUERY, {_tableName}, {id});
-      while (query->Step()) rows.emplace_back(query->GetString("field"), query->GetString("value"));
-      query->Release();
-    }
-    for (auto& [name, text] : rows) {
-      auto protectedField = _protectedHashFields.find(name);
-      if (protectedField != _protectedHashFields.end() && !CheckFieldHash(id, name, text)) {
-        _wasAbuseChange = true;
-        text = protectedField->second;
-      }
-      auto field = _fields.find(name);
-      if (field == _fields.end()) continue;  // digest rows, and fields no longer declared
-      SetFieldValue(*record, name, text, *field->second);
-      saved[name] = text;
-    }
-    AddRecord(std::move(record));
-  }
+  for (int id : ids) LoadRecord(id);
   transaction.Commit();
   OnLoadDataFromDiskComplete(false);
+}
+
+std::vector<int> WriteableDBTable2::ReadRecordIds() {
+  std::vector<int> ids;
+  auto query = _database->Query(GET_OBJECT_IDS_QUERY, {_tableName});
+  while (query->Step()) {
+    int64_t id = query->GetLong("id");
+    RequireRoomAfter(id);
+    ids.push_back(static_cast<int>(id));
+  }
+  query->Release();
+  return ids;
+}
+
+void WriteableDBTable2::LoadRecord(int id) {
+  _maxId = std::max(_maxId, id);
+  if (_useTableHash && !CheckProtectedFieldCountHash(id)) _wasAbuseChange = true;
+  auto record = MakeRecord();
+  record->id = id;
+  CheckDigestRowsHavePlainRows(id);
+  ApplyRows(id, *record, ReadRows(id), _lastSavedRecordFields[id]);
+  // The "id" row may name another id than the rows do; new ids go above both.
+  RequireRoomAfter(record->id);
+  _maxId = std::max(_maxId, record->id);
+  AddRecord(std::move(record));
+}
+
+void WriteableDBTable2::CheckDigestRowsHavePlainRows(int id) {
+  std::vector<std::string> hashNames;
+  {
+    auto query = _database->Query(GET_HASH_OBJECT_NAMES_QUERY, {_tableName}, {id});
+    while (query->Step()) hashNames.push_back(query->GetString("field"));
+    query->Release();
+  }
+  for (const std::string& hashName : hashNames) {
+    std::string plain = hashName.substr(std::string(HASH_PREFIX).size());
+    auto query = _database->Query(GET_OBJECT_QUERY, {_tableName}, {id, plain});
+    if (!query->Step()) _wasAbuseChange = true;
+    query->Release();
+  }
+}
+
+WriteableDBTable2::RowTexts WriteableDBTable2::ReadRows(int id) {
+  RowTexts rows;
+  auto query = _database->Query(GET_NORMAL_OBJECT_QUERY, {_tableName}, {id});
+  while (query->Step()) rows.emplace_back(query->GetString("field"), query->GetString("value"));
+  query->Release();
+  return rows;
+}
+
+void WriteableDBTable2::ApplyRows(int id, DBRecord& record, RowTexts rows,
+                                  std::unordered_map<std::string, std::string>& saved) {
+  for (auto& [name, text] : rows) {
+    auto protectedField = _protectedHashFields.find(name);
+    if (protectedField != _protectedHashFields.end() && !CheckFieldHash(id, name, text)) {
+      _wasAbuseChange = true;
+      text = protectedField->second;
+    }
+    auto field = _fields.find(name);
+    if (field == _fields.end()) continue;  // digest rows, and fields no longer declared
+    SetFieldValue(record, name, text, *field->second);
+    saved[name] = text;
+  }
 }
 
 bool WriteableDBTable2::CheckFieldHash(int id, const std::string& name, const std::string& valueText) {
@@ -282,22 +334,89 @@ nlohmann::ordered_json WriteableDBTable2::ExportToJSON() const {
   return array;
 }
 
-void WriteableDBTable2::ImportFromJSON(const nlohmann::ordered_json& tableNode) {
+std::optional<std::string> WriteableDBTable2::CheckImport(const nlohmann::ordered_json& tableNode) const {
+  if (!tableNode.is_array()) return _tableName + ": expected an array of records";
+  auto at = [&](size_t index, const std::string& member, const std::string& why) -> std::optional<std::string> {
+    return _tableName + "/" + std::to_string(index) + "/" + member + ": " + why;
+  };
+  std::unordered_set<int> ids;
+  for (size_t i = 0; i < tableNode.size(); ++i) {
+    const auto& element = tableNode[i];
+    if (!element.is_object() || !element.contains("id")) continue;  // skipped by the import
+    for (const auto& [name, value] : element.items())
+      if (!NestsAtMost(value, kMaxImportDepth))
+        return at(i, name, "nested deeper than " + std::to_string(kMaxImportDepth) + " levels");
+
+    const std::string idText = MemberText(element.at("id")).value_or("");
+    int id = 0;
+    try {
+      id = std::get<int32_t>(ParseValueText(DBFieldType::Int, idText, "id"));
+    } catch (const DBConversionError& e) {
+      return at(i, "id", e.what());
+    }
+    if (id < 1 || id > kMaxRecordId) return at(i, "id", "ids run from 1 to " + std::to_string(kMaxRecordId) + ", not " + idText);
+    if (!ids.insert(id).second) return at(i, "id", "id " + idText + " is given twice");
+
+    for (const std::string& name : _fieldNames) {
+      if (name == "id" || !element.contains(name)) continue;
+      auto text = MemberText(element.at(name));
+      if (!text) continue;
+      try {
+        ParseValueText(_fields.at(name)->info.type, *text, name);
+      } catch (const DBConversionError& e) {
+        return at(i, name, e.what());
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+bool WriteableDBTable2::ImportFromJSON(const nlohmann::ordered_json& tableNode) {
+  if (auto problem = CheckImport(tableNode)) {
+    Debug::LogError("Profile import refused: " + *problem);
+    return false;
+  }
+  Contents before = TakeContents();
+  try {
+    std::optional<TransactionScope> transaction;
+    if (DatabaseOpen()) transaction.emplace(*_database);
+    ReplaceWith(tableNode);
+    if (transaction) transaction->Commit();
+  } catch (...) {
+    RestoreContents(std::move(before));
+    throw;
+  }
+  return true;
+}
+
+void WriteableDBTable2::ReplaceWith(const nlohmann::ordered_json& tableNode) {
   DeleteAll();
-  if (!tableNode.is_array()) return;
   for (const auto& element : tableNode) {
     if (!element.is_object() || !element.contains("id")) continue;
     auto record = MakeRecord();
-    std::string idText = MemberText(element["id"]).value_or("");
+    std::string idText = MemberText(element.at("id")).value_or("");
     record->id = std::get<int32_t>(ParseValueText(DBFieldType::Int, idText, "id"));
     _maxId = std::max(_maxId, record->id);
     for (const std::string& name : _fieldNames) {
       if (name == "id" || !element.contains(name)) continue;
-      if (auto text = MemberText(element[name])) SetFieldValue(*record, name, *text, *_fields.at(name));
+      if (auto text = MemberText(element.at(name))) SetFieldValue(*record, name, *text, *_fields.at(name));
     }
     AddRecord(record);
     static_cast<WriteableDBRecord&>(*record).Save();
   }
+}
+
+WriteableDBTable2::Contents WriteableDBTable2::TakeContents() const {
+  return {_records, _recordById, _lastSavedRecordFields, _maxId};
+}
+
+void WriteableDBTable2::RestoreContents(Contents contents) {
+  // The records themselves come back, so a cached current record (forgotten by DeleteAll, or
+  // still held) is found again as it was.
+  _records = std::move(contents.records);
+  _recordById = std::move(contents.recordById);
+  _lastSavedRecordFields = std::move(contents.lastSaved);
+  _maxId = contents.maxId;
 }
 
 // ---- Records ----

@@ -16,9 +16,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "storage/DBTable.h"
 
@@ -72,11 +76,11 @@ class WriteableDBTable2 : public DBTable {
   T* GetObjectById(int id) const {
     return GetRecordById<T>(id);
   }
-  /// A new record with the next id (highest seen + 1, which becomes the highest), in the lists at
-  /// once with every field at its default; it reaches the file at its first save.
+  /// A new record with the next free id (above the highest seen, which it becomes), in the lists
+  /// at once with every field at its default; it reaches the file at its first save.
   template <class T>
   T& MakeNewObject() {
-    return static_cast<T&>(AddNewRecord(++_maxId));
+    return static_cast<T&>(AddNewRecord(NextFreeId()));
   }
   /// A new record with `targetId`, which must not be in the table; the highest id is unchanged.
   template <class T>
@@ -109,18 +113,37 @@ class WriteableDBTable2 : public DBTable {
 
   /// One object per record in record order; members in catalogue order, none for null fields.
   nlohmann::ordered_json ExportToJSON() const;
-  /// Empties the table, then adds and saves a record for each element that has an "id".
-  void ImportFromJSON(const nlohmann::ordered_json& tableNode);
+  /// Replaces the table with a record for each element that has an "id", saved in one
+  /// transaction, once the whole array has passed CheckImport. A refused array is logged
+  /// ("Profile import refused: <table>/<element>...: <why>") and changes nothing: false. A
+  /// statement that fails rolls everything back, memory included, and raises.
+  bool ImportFromJSON(const nlohmann::ordered_json& tableNode);
+  /// Why `tableNode` cannot be imported into this table, naming the element and member
+  /// ("User/2/id: ..."); nothing when it can. It must be an array; each element with an "id"
+  /// needs a decimal id from 1 to 2147483646 not given before, and members that convert to their
+  /// fields, nested at most kMaxImportDepth deep.
+  std::optional<std::string> CheckImport(const nlohmann::ordered_json& tableNode) const;
+
+  /// Ids run from 1 to this; the one above it stays free, so that the next id never overflows.
+  static constexpr int kMaxRecordId = 2147483646;
+  /// Nesting allowed inside one imported member (a real member is a plain value).
+  static constexpr int kMaxImportDepth = 64;
 
   int MaxId() const { return _maxId; }
 
  protected:
-  /// The record with `id`, shared; else a new one (MakeNewObject) that `setUp` fills, saved at
-  /// once. For the tables' cached current records.
+  /// The record with `id`, shared; else the one with the lowest id (a file whose record `id` is
+  /// gone keeps its player); only in an empty table a new one (MakeNewObject) that `setUp`
+  /// fills, saved at once. For the tables' cached current records.
   template <class T, class F>
   std::shared_ptr<T> RecordOrNew(int id, F&& setUp) {
     auto found = _recordById.find(id);
     if (found != _recordById.end()) return std::static_pointer_cast<T>(found->second);
+    if (!_records.empty()) {
+      auto lowest = std::min_element(_records.begin(), _records.end(),
+                                     [](const auto& a, const auto& b) { return a->id < b->id; });
+      return std::static_pointer_cast<T>(*lowest);
+    }
     T& made = MakeNewObject<T>();
     setUp(made);
     auto record = std::static_pointer_cast<T>(_recordById.at(made.id));
@@ -132,8 +155,39 @@ class WriteableDBTable2 : public DBTable {
   std::unordered_map<int, std::unordered_map<std::string, std::string>> _lastSavedRecordFields;
 
  private:
+  friend class UserDBManager;  // imports several tables in one transaction
+
+  using RowTexts = std::vector<std::pair<std::string, std::string>>;  // (stored name, value text)
+  /// What an import replaces, put back when its transaction fails.
+  struct Contents {
+    std::vector<std::shared_ptr<DBRecord>> records;
+    std::unordered_map<int, std::shared_ptr<DBRecord>> recordById;
+    std::unordered_map<int, std::unordered_map<std::string, std::string>> lastSaved;
+    int maxId = 0;
+  };
+
   void Register();
   DBRecord& AddNewRecord(int id);
+  int NextFreeId();
+  /// Raises when `id` leaves no room for the next one (or does not fit an int at all).
+  void RequireRoomAfter(int64_t id) const;
+
+  // Loading, in its phases.
+  std::vector<int> ReadRecordIds();
+  void LoadRecord(int id);
+  /// Each digest row needs its plain row (the query finds none, see the LIKE patterns above).
+  void CheckDigestRowsHavePlainRows(int id);
+  RowTexts ReadRows(int id);
+  /// Converts the rows of `id` into the record, rolling back protected values whose digest
+  /// fails, and records the texts as the last saved.
+  void ApplyRows(int id, DBRecord& record, RowTexts rows, std::unordered_map<std::string, std::string>& saved);
+
+  // Importing, once the document was checked.
+  Contents TakeContents() const;
+  void RestoreContents(Contents contents);
+  /// DeleteAll, then a saved record per element with an "id"; inside the caller's transaction.
+  void ReplaceWith(const nlohmann::ordered_json& tableNode);
+
   /// The device id that ends every digest input.
   std::string DigestSalt() const;
   std::string FieldHash(const std::string& valueText, const std::string& name);

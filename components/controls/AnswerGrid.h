@@ -32,6 +32,7 @@ class AnswerGrid : public BaseTrigger {
   static void Describe(Fields<AnswerGrid> f);
 };
 
+// One answer button of the grid: its text and the index the grid reports when it is pressed.
 class AnswerGridButtonParam : public Behaviour {
  public:
   int index = 0;  // the answer's position, from 0

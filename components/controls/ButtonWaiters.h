@@ -25,6 +25,7 @@ class ButtonWaiter : public HidingPanelWaiter<BaseTrigger> {
   bool _fisrtInit = false;
 };
 
+// Shows the panel's OK button while enabled; completes when it is pressed.
 class OkButtonWaiter : public ButtonWaiter {
  protected:
   StartButton* Button(StandartControls& panel) const override { return panel.okButton.get(); }
@@ -32,6 +33,7 @@ class OkButtonWaiter : public ButtonWaiter {
   void HideButton(StandartControls& panel) override { panel.HideOkButton(); }
 };
 
+// Shows the panel's pause button while enabled; completes when it is pressed.
 class PauseButtonWaiter : public ButtonWaiter {
  protected:
   StartButton* Button(StandartControls& panel) const override { return panel.pauseButton.get(); }
@@ -39,6 +41,7 @@ class PauseButtonWaiter : public ButtonWaiter {
   void HideButton(StandartControls& panel) override;
 };
 
+// Shows the panel's start button while enabled; completes when it is pressed.
 class StartButtonWaiter : public ButtonWaiter {
  public:
   void OnButtonComplete() override;

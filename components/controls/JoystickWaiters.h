@@ -15,6 +15,8 @@ constexpr auto EnumNames(CrossJoystickTypes) {
   return std::array{std::pair{T::Cross, "Cross"}, std::pair{T::Drive, "Drive"}};
 }
 
+// Shows the panel's four-way (or driving) joystick while enabled and calls its direction lists
+// every frame while a direction is held.
 class CrossJoystickWaiter : public HidingPanelWaiter<Behaviour> {
  public:
   CrossJoystickTypes crossJoystickType = CrossJoystickTypes::Cross;
@@ -33,6 +35,8 @@ class CrossJoystickWaiter : public HidingPanelWaiter<Behaviour> {
   static void Describe(Fields<CrossJoystickWaiter> f);
 };
 
+// Shows the panel's left-right joystick while enabled and calls its lists every frame while a
+// side or the action button is held.
 class LeftRightJoystickWaiter : public HidingPanelWaiter<Behaviour> {
  public:
   LeftRightJoystickTypes leftRightJoystickType = LeftRightJoystickTypes::Jump;

@@ -1,4 +1,3 @@
-#include "engine/core/Core.h"
 #include "components/effects/VibrationPulse.h"
 
 #include "foundation/GameSettings.h"

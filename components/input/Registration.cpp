@@ -1,8 +1,10 @@
 #include "components/input/Registration.h"
 
 #include "components/input/DeployFingureTrigger.h"
+#include "components/input/FanStarter.h"
 #include "components/input/Shake.h"
 #include "components/input/SliderController.h"
+#include "components/input/SpinBars.h"
 #include "components/input/Tap.h"
 #include "components/input/TapAndMove.h"
 #include "components/input/TapAndMoveVariants.h"
@@ -22,4 +24,7 @@ void RegisterInputMechanics(ComponentRegistry& registry) {
   registry.Add<Shake>("Shake");
   registry.Add<SliderController>("SliderController");
   registry.Add<DeployFingureTrigger>("DeployFingureTrigger");
+  registry.Add<SpinBarController>("SpinBarController");
+  registry.Add<SpinController>("SpinController");
+  registry.Add<FanStarter>("FanStarter");
 }

@@ -1,5 +1,7 @@
-#include "engine/core/Core.h"
 #include "components/input/Shake.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
 
 void Shake::Start() { Clear(); }
 

@@ -1,4 +1,3 @@
-#include "engine/core/Core.h"
 #include "components/input/Tap.h"
 
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "engine/core/Core.h"
 #include "components/input/TapAndMove.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "components/input/Tap.h"
+#include "engine/core/Time.h"
 #include "engine/input/Gestures.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"

@@ -1,10 +1,11 @@
-#include "engine/core/Core.h"
 #include "components/input/TapAndMoveVariants.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "components/input/Tap.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
 #include "engine/input/Gestures.h"
 #include "engine/render/Image.h"
 #include "game/BaseLevel.h"

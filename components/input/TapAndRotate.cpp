@@ -1,4 +1,3 @@
-#include "engine/core/Core.h"
 #include "components/input/TapAndRotate.h"
 
 #include <algorithm>
@@ -6,6 +5,7 @@
 
 #include "components/input/TapAndMove.h"
 #include "components/receivers/Reciver.h"
+#include "engine/core/Time.h"
 #include "engine/input/Gestures.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"

@@ -1,4 +1,3 @@
-#include "engine/core/Core.h"
 #include "components/logic/Combinators.h"
 
 #include <algorithm>

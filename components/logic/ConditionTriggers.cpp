@@ -1,10 +1,10 @@
-#include "engine/core/Core.h"
 #include "components/logic/ConditionTriggers.h"
 
 #include <algorithm>
 
 #include "components/input/Tap.h"
 #include "components/input/TapAndMove.h"
+#include "engine/core/Debug.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/TextLabel.h"

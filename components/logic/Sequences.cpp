@@ -1,4 +1,3 @@
-#include "engine/core/Core.h"
 #include "components/logic/Sequences.h"
 
 #include <algorithm>
@@ -6,6 +5,7 @@
 
 #include "components/input/Tap.h"
 #include "components/logic/LevelCalls.h"
+#include "engine/core/Time.h"
 #include "engine/render/TextLabel.h"
 
 using logic::AddAll;

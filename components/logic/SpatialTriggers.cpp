@@ -1,9 +1,9 @@
-#include "engine/core/Core.h"
 #include "components/logic/SpatialTriggers.h"
 
 #include "components/input/TapAndMove.h"
 #include "components/input/TapAndRotate.h"
 #include "components/logic/LevelCalls.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/RectTransform.h"
 #include "screens/WindowManager.h"

@@ -1,5 +1,6 @@
 #include "components/motion/Registration.h"
 
+#include "components/motion/Alignment.h"
 #include "components/motion/SliderAgent.h"
 #include "components/motion/TriggerMotion.h"
 #include "engine/data/ComponentRegistry.h"
@@ -15,4 +16,9 @@ void RegisterMotionComponents(ComponentRegistry& registry) {
   registry.Add<Rotation>("Rotation");
   registry.Add<TwoAngleRotation>("TwoAngleRotation");
   registry.Add<RandomStepRotation>("RandomStepRotation");
+  registry.Add<AlignElements>("AlignElements");
+  registry.Add<AlignObject>("AlignObject");
+  registry.Add<AlignToScreenBorder>("AlignToScreenBorder");
+  registry.Add<LookAtPoint>("LookAtPoint");
+  registry.Add<SnapToScreenPixel>("SnapToScreenPixel");
 }

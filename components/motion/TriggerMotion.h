@@ -54,6 +54,7 @@ class RotateObject : public BaseTrigger {
   static void Describe(Fields<RotateObject> f);
 };
 
+/// RotateObject for a 2D body: once `target` completes, holds the body's angular velocity at `speed`.
 class RotateRigidbody2dObject : public BaseTrigger {
  public:
   Ref<BaseTrigger> target;

@@ -1,4 +1,3 @@
-#include "engine/core/Core.h"
 #include "components/receivers/MultyReciver.h"
 
 #include <cmath>
@@ -6,6 +5,8 @@
 #include "components/input/Tap.h"
 #include "components/input/TapAndMove.h"
 #include "components/receivers/Reciver.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
 #include "engine/render/Image.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/RoutineHost.h"

@@ -1,4 +1,3 @@
-#include "engine/core/Core.h"
 #include "components/receivers/Reciver.h"
 
 #include <cmath>
@@ -7,6 +6,7 @@
 #include "components/input/TapAndRotate.h"
 #include "components/input/Tap.h"
 #include "components/effects/VibrationPulse.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Image.h"
 #include "engine/render/SpriteRenderer.h"

@@ -1,8 +1,8 @@
-#include "engine/core/Core.h"
 #include "components/switches/Changer.h"
 
 #include <algorithm>
 
+#include "engine/core/Debug.h"
 #include "game/GameController.h"
 #include "game/RoutineHost.h"
 

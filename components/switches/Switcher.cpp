@@ -1,7 +1,7 @@
-#include "engine/core/Core.h"
 #include "components/switches/Switcher.h"
 
 #include "components/input/TapAndMove.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "game/BaseLevel.h"
 #include "game/GameController.h"

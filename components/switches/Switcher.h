@@ -10,6 +10,7 @@
 class SwitcherObject;
 class TapAndMove;
 
+/// A slot: complete while it holds the object that belongs to it.
 class SwitcherReciver : public BaseTrigger {
  public:
   Ref<SwitcherObject> originalSwitcherObject;  // the object that belongs here; empty: every arrival pulses
@@ -21,6 +22,7 @@ class SwitcherReciver : public BaseTrigger {
   static void Describe(Fields<SwitcherReciver> f);
 };
 
+/// An object that sits in a slot and swaps places with the one in the slot it is dropped on.
 class SwitcherObject : public Behaviour {
  public:
   Ref<SwitcherReciver> parentSwitcherReciver;  // the slot holding the object

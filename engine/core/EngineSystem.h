@@ -20,4 +20,6 @@ class EngineSystem {
   virtual void Render() {}
   /// The active scene's objects are about to be destroyed for a scene load.
   virtual void OnSceneUnloading() {}
+  /// Step 11, last: the objects destroyed this frame are freed (and a pending scene is built).
+  virtual void AfterCleanup() {}
 };

@@ -314,6 +314,11 @@ void World::RunEndOfFrame() { routines_.RunEndOfFrame(); }
 
 void World::RunCleanup() {
   ProcessDestroys();
+  LoadPendingScene();
+  for (auto& s : systems_) detail::SafeCall(nullptr, "cleanup", [&] { s->AfterCleanup(); });
+}
+
+void World::LoadPendingScene() {
   if (pendingScene_ < 0) return;
   const int index = pendingScene_;
   pendingScene_ = -1;

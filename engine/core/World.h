@@ -14,7 +14,8 @@
 //   8 RunLateUpdate              LateUpdate
 //   9 RunRender                  drawing
 //  10 RunEndOfFrame              routines waiting for the end of the frame
-//  11 RunCleanup                 deferred destroys, then a pending scene load
+//  11 RunCleanup                 deferred destroys, then a pending scene load, then the
+//                                systems' AfterCleanup
 // Within one step, calls go in creation order.
 //
 // Exactly one world is current at a time (the newest alive); Object::Destroy, GameObject::Create
@@ -123,6 +124,7 @@ class World {
   void TeardownComponent(Component* component);
   void DestroyNow(Object* object);
   void ProcessDestroys();
+  void LoadPendingScene();
   template <class F>
   void Broadcast(F&& send);
 

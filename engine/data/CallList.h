@@ -37,6 +37,7 @@ const MethodEntry* FindBindableMethod(Object* target, std::string_view name, voi
 
 template <>
 struct FieldCodec<CallList> {
+  static std::string TypeName() { return "calls"; }
   static bool Read(const Json& j, CallList& v, LoadContext& c);
   static Json Write(const CallList& v, const WriteContext& w);
   static void Copy(const CallList& from, CallList& to, const CloneContext& c);

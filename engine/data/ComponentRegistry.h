@@ -12,6 +12,7 @@
 
 struct RegisteredType {
   std::string name;
+  std::string className;  // the C++ class, namespaces included (the component reference reads its header)
   const ComponentType* type = nullptr;  // null for abstract classes, registered for lookups only
   const FieldTable* fields = nullptr;
   bool (*is)(const Component*) = nullptr;       // the component is of this class or derived
@@ -29,6 +30,7 @@ class ComponentRegistry {
   void Add(std::string_view name) {
     RegisteredType r;
     r.name = std::string(name);
+    r.className = DemangledName(typeid(T));
     if constexpr (!std::is_abstract_v<T>) {
       auto& type = const_cast<ComponentType&>(ComponentType::Of<T>());
       type.name = r.name;
@@ -45,6 +47,8 @@ class ComponentRegistry {
   const RegisteredType* Find(std::string_view name) const;
   /// The registration of exactly this type, if any.
   const RegisteredType* Find(const ComponentType& type) const;
+  /// Every registered type, by name.
+  const std::map<std::string, RegisteredType, std::less<>>& All() const { return byName_; }
 
  private:
   void Insert(RegisteredType r);

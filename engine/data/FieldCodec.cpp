@@ -9,6 +9,13 @@ bool LoadContext::Fail(const std::string& message) {
   return false;
 }
 
+std::string ShortTypeName(const std::type_info& type) {
+  std::string name = DemangledName(type);
+  size_t end = name.find('<');
+  size_t colons = name.rfind("::", end);
+  return colons == std::string::npos ? name : name.substr(colons + 2);
+}
+
 namespace {
 // JSON pointer escaping: "~" -> "~0", "/" -> "~1".
 std::string EscapePointer(std::string_view key) {

@@ -1,7 +1,8 @@
 #pragma once
-// How each kind of authored value is read from JSON, written back, and copied when an object is
-// cloned. FieldCodec<V> is specialised here for the built-in kinds; other engine folders
-// specialise it next to their own types (sprites, clips, curves...).
+// How each kind of authored value is read from JSON, written back, copied when an object is
+// cloned, and named in the component reference (docs/components.md). FieldCodec<V> is
+// specialised here for the built-in kinds; other engine folders specialise it next to their own
+// types (sprites, clips, curves...).
 //
 // Errors: a Read that fails calls ctx.Fail(message) and returns false; the context keeps the
 // first error as "<file>: <JSON pointer>: <message>".
@@ -16,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -81,7 +83,11 @@ struct WriteContext {
 
 template <class V, class Enable = void>
 struct FieldCodec;  // Read(const Json&, V&, LoadContext&) -> bool; Write(const V&, const WriteContext&) -> Json;
-                    // Copy(const V& from, V& to, const CloneContext&)
+                    // Copy(const V& from, V& to, const CloneContext&); TypeName() -> the kind in the
+                    // level authors' words ("bool", "list of colour")
+
+/// A class name without its namespaces, as templates name types.
+std::string ShortTypeName(const std::type_info& type);
 
 /// Value kinds that clone by plain assignment.
 template <class V>
@@ -91,6 +97,7 @@ struct PlainCopy {
 
 template <>
 struct FieldCodec<bool> : PlainCopy<bool> {
+  static std::string TypeName() { return "bool"; }
   static bool Read(const Json& j, bool& v, LoadContext& c) {
     if (!j.is_boolean()) return c.Fail("expected true or false");
     v = j.get<bool>();
@@ -101,6 +108,7 @@ struct FieldCodec<bool> : PlainCopy<bool> {
 
 template <class I>
 struct FieldCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> : PlainCopy<I> {
+  static std::string TypeName() { return "int"; }
   static bool Read(const Json& j, I& v, LoadContext& c) {
     if (j.is_number_integer()) {
       if (j.is_number_unsigned()) {
@@ -136,6 +144,7 @@ bool NumberAs(const Json& j, F& v) {
 
 template <class F>
 struct FieldCodec<F, std::enable_if_t<std::is_floating_point_v<F>>> : PlainCopy<F> {
+  static std::string TypeName() { return "float"; }
   static bool Read(const Json& j, F& v, LoadContext& c) {
     if (!j.is_number()) return c.Fail("expected a number");
     if (!detail::NumberAs(j, v)) return c.Fail("number out of range");
@@ -146,6 +155,7 @@ struct FieldCodec<F, std::enable_if_t<std::is_floating_point_v<F>>> : PlainCopy<
 
 template <>
 struct FieldCodec<std::string> : PlainCopy<std::string> {
+  static std::string TypeName() { return "text"; }
   static bool Read(const Json& j, std::string& v, LoadContext& c) {
     if (!j.is_string()) return c.Fail("expected a string");
     v = j.get<std::string>();
@@ -157,6 +167,7 @@ struct FieldCodec<std::string> : PlainCopy<std::string> {
 /// A string that may be none (JSON null), as distinct from empty.
 template <>
 struct FieldCodec<std::optional<std::string>> : PlainCopy<std::optional<std::string>> {
+  static std::string TypeName() { return "text or null"; }
   static bool Read(const Json& j, std::optional<std::string>& v, LoadContext& c) {
     if (j.is_null()) {
       v.reset();
@@ -176,6 +187,11 @@ concept NamedEnum = std::is_enum_v<E> && requires(E e) { EnumNames(e); };
 
 template <class E>
 struct FieldCodec<E, std::enable_if_t<NamedEnum<E>>> : PlainCopy<E> {
+  static std::string TypeName() {
+    std::string names;
+    for (const auto& [value, text] : EnumNames(E{})) names += (names.empty() ? "" : " / ") + std::string(text);
+    return names;
+  }
   static bool Read(const Json& j, E& v, LoadContext& c) {
     if (j.is_string()) {
       const std::string name = j.get<std::string>();
@@ -203,11 +219,13 @@ bool ReadFloats(const Json& j, float* out, size_t minCount, size_t maxCount, Loa
 
 template <>
 struct FieldCodec<Vector2> : PlainCopy<Vector2> {
+  static std::string TypeName() { return "vector2"; }
   static bool Read(const Json& j, Vector2& v, LoadContext& c) { return detail::ReadFloats(j, &v.x, 2, 2, c); }
   static Json Write(const Vector2& v, const WriteContext&) { return Json::array({v.x, v.y}); }
 };
 template <>
 struct FieldCodec<Vector3> : PlainCopy<Vector3> {
+  static std::string TypeName() { return "vector3"; }
   static bool Read(const Json& j, Vector3& v, LoadContext& c) {
     v.z = 0;
     return detail::ReadFloats(j, &v.x, 2, 3, c);
@@ -216,12 +234,14 @@ struct FieldCodec<Vector3> : PlainCopy<Vector3> {
 };
 template <>
 struct FieldCodec<Vector4> : PlainCopy<Vector4> {
+  static std::string TypeName() { return "vector4"; }
   static bool Read(const Json& j, Vector4& v, LoadContext& c) { return detail::ReadFloats(j, &v.x, 4, 4, c); }
   static Json Write(const Vector4& v, const WriteContext&) { return Json::array({v.x, v.y, v.z, v.w}); }
 };
 /// Authored as Euler angles in degrees.
 template <>
 struct FieldCodec<Quaternion> : PlainCopy<Quaternion> {
+  static std::string TypeName() { return "rotation"; }
   static bool Read(const Json& j, Quaternion& v, LoadContext& c) {
     Vector3 e;
     if (!FieldCodec<Vector3>::Read(j, e, c)) return false;
@@ -233,18 +253,21 @@ struct FieldCodec<Quaternion> : PlainCopy<Quaternion> {
 /// "#rrggbb" or "#rrggbbaa", or [r, g, b(, a)] in 0..1.
 template <>
 struct FieldCodec<Color> : PlainCopy<Color> {
+  static std::string TypeName() { return "colour"; }
   static bool Read(const Json& j, Color& v, LoadContext& c);
   static Json Write(const Color& v, const WriteContext&);
 };
 /// [x, y, width, height].
 template <>
 struct FieldCodec<Rect> : PlainCopy<Rect> {
+  static std::string TypeName() { return "rect"; }
   static bool Read(const Json& j, Rect& v, LoadContext& c) { return detail::ReadFloats(j, &v.x, 4, 4, c); }
   static Json Write(const Rect& v, const WriteContext&) { return Json::array({v.x, v.y, v.width, v.height}); }
 };
 
 template <class V>
 struct FieldCodec<std::vector<V>> {
+  static std::string TypeName() { return "list of " + FieldCodec<V>::TypeName(); }
   static bool Read(const Json& j, std::vector<V>& v, LoadContext& c) {
     if (!j.is_array()) return c.Fail("expected an array");
     v.clear();
@@ -270,6 +293,7 @@ struct FieldCodec<std::vector<V>> {
 /// std::vector<bool> packs its elements, so it is read and written element by element.
 template <>
 struct FieldCodec<std::vector<bool>> : PlainCopy<std::vector<bool>> {
+  static std::string TypeName() { return "list of bool"; }
   static bool Read(const Json& j, std::vector<bool>& v, LoadContext& c) {
     if (!j.is_array()) return c.Fail("expected an array");
     v.assign(j.size(), false);
@@ -300,6 +324,7 @@ Json WriteRef(const Object* target, const WriteContext& w);
 /// {"ref": "Child/Grandchild", "component": "Tap"} by path from the template root, or null.
 template <class T>
 struct FieldCodec<Ref<T>> {
+  static std::string TypeName() { return "ref to " + ShortTypeName(typeid(T)); }
   static bool Read(const Json& j, Ref<T>& v, LoadContext& c) {
     v = nullptr;
     if (j.is_null()) return true;

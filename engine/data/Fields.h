@@ -7,8 +7,9 @@
 //     f.method("SetComplete", &Tap::SetComplete);  // callable from event bindings
 //   }
 //
-// and that one table drives loading, cloning and the debug dump. Field names are the names the
-// game uses. A class without a Describe of its own inherits its base's table.
+// and that one table drives loading, cloning, the debug dump and the component reference
+// (docs/components.md, written by quirk-docs). Field names are the names the game uses. A class
+// without a Describe of its own inherits its base's table.
 
 #include <functional>
 #include <string>
@@ -22,8 +23,12 @@
 /// The fixed argument of an event binding call.
 using CallArg = std::variant<std::monostate, bool, int, float, std::string>;
 
+class FieldTable;
+
 struct FieldEntry {
   std::string name;
+  std::string type;                          // FieldCodec<V>::TypeName()
+  const FieldTable& (*record)() = nullptr;   // the record's table, for records and lists of them
   std::function<bool(void* self, const Json& value, LoadContext& c)> read;
   std::function<Json(const void* self, const WriteContext& w)> write;
   std::function<void(const void* from, void* to, const CloneContext& c)> copy;
@@ -41,6 +46,8 @@ class FieldTable {
  public:
   std::vector<FieldEntry> fields;
   std::vector<MethodEntry> methods;
+  /// Records only: the fields of a default-made record, as written (the component reference).
+  Json (*recordDefaults)() = nullptr;
 
   const FieldEntry* FindField(std::string_view name) const {
     for (const auto& f : fields)
@@ -62,6 +69,30 @@ class FieldTable {
 };
 
 template <class T>
+const FieldTable& TableOf();
+
+/// The record table behind a value kind: a record, or a list of records.
+template <class V>
+struct FieldRecord {
+  static constexpr const FieldTable& (*table)() = nullptr;
+};
+template <class V>
+struct FieldRecord<std::vector<V>> : FieldRecord<V> {};
+
+/// The name of a value kind and its record table, on a new field entry.
+template <class V>
+FieldEntry NewFieldEntry(const char* name) {
+  FieldEntry e;
+  e.name = name;
+  e.type = FieldCodec<V>::TypeName();
+  e.record = FieldRecord<V>::table;
+  return e;
+}
+
+/// A field's value as the reference prints it: compact JSON, decimals as short as they read back.
+std::string FormatFieldValue(const Json& value);
+
+template <class T>
 class Fields {
  public:
   using Cast = std::function<void*(void*)>;  // described-class pointer -> T pointer
@@ -79,8 +110,7 @@ class Fields {
   const Fields& operator()(const char* name, V T::*member) const {
     Cast to = toT_;
     auto self = [to](const void* p) { return static_cast<T*>(to(const_cast<void*>(p))); };
-    FieldEntry e;
-    e.name = name;
+    FieldEntry e = NewFieldEntry<V>(name);
     e.read = [self, member](void* p, const Json& j, LoadContext& c) {
       return FieldCodec<V>::Read(j, self(p)->*member, c);
     };
@@ -99,8 +129,7 @@ class Fields {
   const Fields& operator()(const char* name, V (T::*get)() const, void (T::*set)(V)) const {
     Cast to = toT_;
     auto self = [to](const void* p) { return static_cast<T*>(to(const_cast<void*>(p))); };
-    FieldEntry e;
-    e.name = name;
+    FieldEntry e = NewFieldEntry<V>(name);
     e.read = [self, get, set](void* p, const Json& j, LoadContext& c) {
       V value = (self(p)->*get)();
       if (!FieldCodec<V>::Read(j, value, c)) return false;
@@ -150,6 +179,11 @@ const FieldTable& TableOf() {
   static const FieldTable table = [] {
     FieldTable t;
     if constexpr (Described<T>) T::Describe(Fields<T>(t, [](void* p) { return p; }));
+    if constexpr (Described<T> && !std::is_base_of_v<Object, T> && std::is_default_constructible_v<T>)
+      t.recordDefaults = [] {
+        T v{};
+        return TableOf<T>().WriteObject(&v, WriteContext{});
+      };
     return t;
   }();
   return table;
@@ -158,10 +192,17 @@ const FieldTable& TableOf() {
 /// Records: plain structs with a Describe of their own, authored as JSON objects.
 template <class R>
 struct FieldCodec<R, std::enable_if_t<Described<R> && !std::is_base_of_v<Object, R>>> {
+  static std::string TypeName() { return ShortTypeName(typeid(R)); }
   static bool Read(const Json& j, R& v, LoadContext& c) { return TableOf<R>().ReadObject(&v, j, c, "record"); }
   static Json Write(const R& v, const WriteContext& w) { return TableOf<R>().WriteObject(&v, w); }
   static void Copy(const R& from, R& to, const CloneContext& c) {
     if constexpr (std::is_copy_assignable_v<R>) to = from;
     TableOf<R>().CopyAll(&from, &to, c);
   }
+};
+
+template <class R>
+  requires(Described<R> && !std::is_base_of_v<Object, R>)
+struct FieldRecord<R> {
+  static constexpr const FieldTable& (*table)() = &TableOf<R>;
 };

@@ -24,6 +24,13 @@ class ResourceCache : public EngineSystem {
  public:
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>, std::less<>> entries;
   std::unordered_map<const void*, std::string> paths;
+  bool unloadAfterCleanup = false;
+
+  void AfterCleanup() override {
+    if (!unloadAfterCleanup) return;
+    unloadAfterCleanup = false;
+    Resources::UnloadUnusedAssets();
+  }
 };
 
 ResourceCache* Cache() {
@@ -112,6 +119,10 @@ void Resources::UnloadUnusedAssets() {
       }
     }
   }
+}
+
+void Resources::UnloadUnusedAssetsAfterCleanup() {
+  if (ResourceCache* cache = Cache()) cache->unloadAfterCleanup = true;
 }
 
 std::string Resources::PathOf(const void* asset) {

@@ -47,9 +47,16 @@ class Resources {
 
   template <class T>
   static std::shared_ptr<T> Load(std::string_view path) {
+    std::string error;
+    return Load<T>(path, error);
+  }
+  /// The same; when a file was found but did not load, `error` holds its error line (which is
+  /// logged all the same), and stays empty for a missing file.
+  template <class T>
+  static std::shared_ptr<T> Load(std::string_view path, std::string& error) {
+    error.clear();
     auto key = std::type_index(typeid(T));
     if (auto cached = Cached(key, path)) return std::static_pointer_cast<T>(cached);
-    std::string error;
     auto file = Locate(path, ResourceLoader<T>::extensions);
     if (!file) {
       // Kinds the engine can make without a file (emoji pictures) say so with LoadWithoutFile;
@@ -71,7 +78,8 @@ class Resources {
       error = file->fileName + ": cannot be loaded: " + e.what();
     }
     if (!loaded) {
-      Debug::LogError(error.empty() ? file->fileName + ": cannot be loaded" : error);
+      if (error.empty()) error = file->fileName + ": cannot be loaded";
+      Debug::LogError(error);
       return nullptr;
     }
     Store(key, path, loaded);
@@ -83,6 +91,9 @@ class Resources {
   static std::optional<ResourceFile> Locate(std::string_view path, std::span<const char* const> extensions);
   static bool ReadText(const ResourceFile& file, std::string& out, std::string& error);
   static void UnloadUnusedAssets();
+  /// UnloadUnusedAssets at the end of this frame, once the objects destroyed in it are freed:
+  /// objects that Object::Destroy has only marked still hold their pictures.
+  static void UnloadUnusedAssetsAfterCleanup();
   /// The resource path an asset was loaded from ("" if it was not loaded by path).
   static std::string PathOf(const void* asset);
   /// Number of cached resources (tests).
@@ -107,6 +118,7 @@ struct ResourceLoader<TextAsset> {
 template <class A>
   requires requires { ResourceLoader<A>::extensions; }
 struct FieldCodec<std::shared_ptr<A>> {
+  static std::string TypeName() { return ShortTypeName(typeid(A)) + " asset"; }
   static bool Read(const Json& j, std::shared_ptr<A>& v, LoadContext& c) {
     if (j.is_null()) {
       v.reset();

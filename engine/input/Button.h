@@ -1,6 +1,8 @@
 #pragma once
-// Selectable controls: a Selectable can be switched off (interactable); a Button calls its
-// onClick bindings and listeners when clicked while interactable.
+// Selectable controls.
+//
+// - Selectable: a control that can be switched off (interactable).
+// - Button: calls its onClick bindings and listeners when clicked while interactable.
 
 #include "engine/data/CallList.h"
 #include "engine/data/Fields.h"

@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/data/JsonText.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Screen.h"
 
 namespace {
 // Days from 1970-01-01 to a civil date (proleptic Gregorian).
@@ -34,8 +35,6 @@ bool ParseLocalTime(const std::string& text, int64_t& localMicros) {
   localMicros = ((days * 24 + h) * 60 + mi) * 60 * 1000000LL + s * 1000000LL;
   return true;
 }
-
-std::string Need(bool ok, const char* message) { return ok ? std::string() : std::string(message); }
 }  // namespace
 
 InputScript::InputScript() {
@@ -49,7 +48,7 @@ InputScript::InputScript() {
     if (!apply) return {};
     auto& input = InputSystem::Get();
     int id = j["id"].get<int>();
-    Vector2Int size = screenSize_ ? screenSize_() : Vector2Int{1080, 1920};
+    Vector2Int size = screenSize_ ? screenSize_() : Vector2Int{Screen::width, Screen::height};
     Vector2 p = needsPlace ? Vector2{j["x"].get<float>() * size.x, j["y"].get<float>() * size.y} : Vector2{};
     if (what == "down") input.PointerDown(id, p);
     if (what == "move") input.PointerMove(id, p);

@@ -1,5 +1,5 @@
 #pragma once
-// Scripted input for headless runs: a file of JSON lines, each applied at the start of its frame
+// Scripted input (headless runs, or a window driven by a script): a file of JSON lines, each applied at the start of its frame
 // (the first frame is 1), e.g.
 //   {"frame": 10, "touch": "down", "id": 0, "x": 0.5, "y": 0.25}   viewport units, from bottom left
 //   {"frame": 12, "key": "Space", "state": "down"}
@@ -38,8 +38,10 @@ class InputScript {
   /// Reads the lines; on failure returns false and sets `error` ("<file>:<line>: <message>").
   bool Parse(std::string_view text, const std::string& fileName, std::string& error);
   bool Load(const std::string& path, std::string& error);
-  /// Hooks the script into `world`'s input step; `screen` gives the screen size in pixels.
-  void Attach(World& world, std::function<Vector2Int()> screenSize);
+  /// Hooks the script into `world`'s input step. Viewport units become pixels of the screen the
+  /// game sees (Screen::width x Screen::height: the window's, or the headless size) unless
+  /// `screenSize` says otherwise.
+  void Attach(World& world, std::function<Vector2Int()> screenSize = {});
   bool finished() const { return next_ >= lines_.size(); }
 
  private:

@@ -73,6 +73,7 @@ class Collider2D : public Behaviour {
   uint64_t order_ = 0;              // registration order, for deterministic query results
 };
 
+/// A rectangle of `size`, centred on the offset.
 class BoxCollider2D : public Collider2D {
  public:
   Vector2 size{1, 1};
@@ -86,6 +87,7 @@ class BoxCollider2D : public Collider2D {
   void GetShapes(std::vector<Shape>& out, Vector2 scale) const override;
 };
 
+/// A circle of `radius` around the offset.
 class CircleCollider2D : public Collider2D {
  public:
   float radius = 0.5f;

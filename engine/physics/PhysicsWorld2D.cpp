@@ -271,9 +271,23 @@ void PhysicsWorld2D::SyncBody(Rigidbody2D* rb) {
   rb->syncedAngle_ = angle;
 }
 
+// A collider's shapes follow its transform and authored fields: find the body they hang on,
+// describe them in that body's frame, and rebuild the fixtures only when that description moved.
 void PhysicsWorld2D::SyncCollider(Collider2D* c) {
   Rigidbody2D* rb = c->attachedRigidbody();
   if (rb && !rb->body_) rb = nullptr;  // a disabled body: the collider stands alone meanwhile
+  b2Body* target = AttachCollider(c, rb);
+  std::vector<float> key = ShapeKey(c, rb);
+  if (SameShape(key, c->builtKey_)) return;
+  DestroyFixtures(c);
+  BuildFixtures(c, target, key);
+  if (rb) rb->massDirty_ = true;
+}
+
+// The body for the collider's fixtures: its rigid body's, or else a static body of its own,
+// made or moved to the collider's transform. Fixtures left on another body are dropped, and a
+// rigid body that loses the collider recomputes its mass.
+b2Body* PhysicsWorld2D::AttachCollider(Collider2D* c, Rigidbody2D* rb) {
   Transform* t = c->transform();
   const Vector2 position = t->position();
   const float angle = t->eulerAngles().z;
@@ -304,9 +318,16 @@ void PhysicsWorld2D::SyncCollider(Collider2D* c) {
   }
   c->owner_ = rb;
   if (target != c->fixtureBody_) DestroyFixtures(c);
+  return target;
+}
 
-  // The shape in the body's frame, in metres. A collider on the body's own object shares its
-  // frame; one on a child goes through world space.
+// The collider's material and shapes in the body's frame, in metres, as one list of numbers
+// (BuildFixtures reads it back). A collider on the body's own object shares its frame; one on a
+// child goes through world space.
+std::vector<float> PhysicsWorld2D::ShapeKey(Collider2D* c, Rigidbody2D* rb) const {
+  Transform* t = c->transform();
+  const Vector2 position = t->position();
+  const float angle = t->eulerAngles().z;
   Vector3 scale = t->lossyScale();
   std::vector<Collider2D::Shape> shapes;
   c->GetShapes(shapes, {scale.x, scale.y});
@@ -334,15 +355,18 @@ void PhysicsWorld2D::SyncCollider(Collider2D* c) {
       key.insert(key.end(), {q.x, q.y});
     }
   }
-  bool same = key.size() == c->builtKey_.size() && !c->builtKey_.empty();
-  for (size_t i = 0; same && i < key.size(); ++i) same = std::fabs(key[i] - c->builtKey_[i]) <= kShapeTolerance;
-  if (same) return;
-  DestroyFixtures(c);
-  BuildFixtures(c, target, key);
-  if (rb) rb->massDirty_ = true;
+  return key;
 }
 
-// Reads the shapes back out of the key made by SyncCollider.
+// Within kShapeTolerance everywhere: the fixtures built from `built` still fit.
+bool PhysicsWorld2D::SameShape(const std::vector<float>& key, const std::vector<float>& built) {
+  if (built.empty() || key.size() != built.size()) return false;
+  for (size_t i = 0; i < key.size(); ++i)
+    if (std::fabs(key[i] - built[i]) > kShapeTolerance) return false;
+  return true;
+}
+
+// Reads the shapes back out of the key made by ShapeKey.
 void PhysicsWorld2D::BuildFixtures(Collider2D* c, b2Body* body, const std::vector<float>& key) {
   c->fixtureBody_ = body;
   c->builtKey_ = key;

@@ -102,6 +102,9 @@ class PhysicsWorld2D : public EngineSystem {
 
   void SyncBody(Rigidbody2D* rb);
   void SyncCollider(Collider2D* c);
+  b2Body* AttachCollider(Collider2D* c, Rigidbody2D* rb);
+  std::vector<float> ShapeKey(Collider2D* c, Rigidbody2D* rb) const;
+  static bool SameShape(const std::vector<float>& key, const std::vector<float>& built);
   void BuildFixtures(Collider2D* c, b2Body* body, const std::vector<float>& key);
   void ApplyMass(const Rigidbody2D* rb);
   void WriteBack();

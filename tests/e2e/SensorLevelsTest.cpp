@@ -72,9 +72,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, SensorLevelsWrongMoveTest, testing::ValuesIn(kW
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 // Without an accelerometer the tilt and shake levels are skipped with their reason and recorded
-// as completed with time 0; the next level loads at once. Disabled until the level controller
-// searches the stored template, whose root is inactive, for the sensor components.
-TEST(SensorLevelsSkipTest, DISABLED_LevelsThatNeedAnAccelerometerAreSkippedWithout) {
+// as completed with time 0; the next level loads at once.
+TEST(SensorLevelsSkipTest, LevelsThatNeedAnAccelerometerAreSkippedWithout) {
   HeadlessGame game({180, 181, 182, 183});
   ASSERT_EQ(game.Run(R"({"frame": 1, "clock": "2026-12-26T10:00:00"})"
                      "\n",

@@ -200,3 +200,24 @@ TEST_F(LocaleServiceTest, ArraysSplitAtEveryDelimiterAndTheCharacterListHasEachC
   locale.PrintCharList();
   EXPECT_EQ(log.Lines(), (std::vector<std::string>{"b\xff" "aいえ"}));
 }
+
+TEST_F(LocaleServiceTest, AStartUpThatRaisesLeavesNoServiceBehind) {
+  LocaleService::profileLanguage.store = [](const std::string&) { throw std::runtime_error("disk full"); };
+  EXPECT_THROW(Start("German"), std::runtime_error);
+  LocaleService::profileLanguage.store = [this](const std::string& lang) { profile = lang; };
+  LocaleService& locale = Start("German");  // a new service, not the one that failed
+  EXPECT_EQ(locale.CurrentLanguage(), "English");
+  EXPECT_EQ(locale.GetString("play"), "Play");
+}
+
+TEST_F(LocaleServiceTest, AMissingIdIsLoggedOncePerId) {
+  LocaleService& locale = Start("English");
+  LogCapture log;
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_EQ(locale.GetString("nope"), "[Error=nope]");
+    EXPECT_EQ(locale.GetString("other"), "[Error=other]");
+    EXPECT_EQ(locale.GetString("play"), "Play");
+  }
+  EXPECT_EQ(log.Lines(LogLevel::Warning),
+            (std::vector<std::string>{"Text \"nope\" is missing in English", "Text \"other\" is missing in English"}));
+}

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/data/Resources.h"
+#include "foundation/GameSettings.h"
 #include "foundation/IQLevelSettings.h"
 #include "foundation/LocaleService.h"
 #include "foundation/Format.h"
@@ -118,6 +119,17 @@ TEST_F(LocalizationResourcesTest, EnglishHasEveryIdTheGameLooksUp) {
 
   const Texts english = ReadResource("EN");
   for (const std::string& id : ids) EXPECT_TRUE(english.count(id)) << id;
+}
+
+TEST_F(LocalizationResourcesTest, EveryOfferedLanguageHasItsTexts) {
+  GameSettings* settings = GameSettings::Instance();
+  ASSERT_TRUE(settings);
+  EXPECT_EQ(settings->availableLanguages.size(), LocaleService::SupportedLanguages().size());
+  for (const std::string& name : settings->availableLanguages) {
+    auto code = LocaleService::GetLanguageCode(name);
+    ASSERT_TRUE(code) << name << " is not in the language table";
+    EXPECT_TRUE(Resources::Locate("Localization/text_" + *code, ResourceLoader<TextAsset>::extensions)) << name;
+  }
 }
 
 TEST_F(LocalizationResourcesTest, TheServiceLoadsEveryLanguageUnderItsOwnName) {

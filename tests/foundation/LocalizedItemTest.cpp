@@ -1,3 +1,5 @@
+#include "app/Registration.h"
+#include "engine/data/Template.h"
 #include "engine/render/RectTransform.h"
 #include "foundation/LocaleService.h"
 #include "foundation/LocalizedItem.h"
@@ -10,7 +12,7 @@ class LocalizedItemTest : public WorldFixture {
  protected:
   void SetUp() override { LocaleService::Instance().SetLanguage("English", nullptr); }
   LocalizedItem* Item(const std::string& id, const std::string& authored = "authored",
-                      std::vector<std::string> values = {}, const std::string& format = "") {
+                      std::vector<LocalizedValue> values = {}, const std::string& format = "") {
     GameObject* o = GameObject::CreateWith<RectTransform>("label");
     o->SetActive(false);  // fields first, as a template would set them
     o->AddComponent<TextLabel>()->text = authored;
@@ -26,9 +28,10 @@ class LocalizedItemTest : public WorldFixture {
 
 TEST_F(LocalizedItemTest, LooksUpFormatsAndFallsBack) {
   LocaleService::Instance().SetString("quirk_empty_text", "");
+  LocaleService::Instance().SetString("quirk_numbered", "Level {0:00}, {1:0.0} s, {2}");
   struct Case {
     std::string id;
-    std::vector<std::string> values;
+    std::vector<LocalizedValue> values;
     std::string format, shown;
   };
   const Case cases[] = {
@@ -36,8 +39,27 @@ TEST_F(LocalizedItemTest, LooksUpFormatsAndFallsBack) {
       {"quirk_empty_text", {}, "", "[localize this]"},
       {"no_such_id", {}, "", "[Error=no_such_id]"},
       {"level_passed", {"5"}, "{0}!!", "Level 5 passed!!!"},
+      {"level_passed", {5}, "{0}!!", "Level 5 passed!!!"},
+      {"quirk_numbered", {5, 2.25, "go"}, "", "Level 05, 2.3 s, go"},  // numbers take numeric formats
+      {"quirk_numbered", {"5", "2.25", 7}, "", "Level 5, 2.25 s, 7"},   // texts are shown as written
   };
   for (const auto& c : cases) EXPECT_EQ(Item(c.id, "authored", c.values, c.format)->textField->text, c.shown) << c.id;
+}
+
+TEST_F(LocalizedItemTest, TemplatesGiveValuesAsTextsOrNumbers) {
+  RegisterAllComponents();
+  std::string error;
+  auto level = ParseTemplate("Level.json", R"({"format": 1, "root": {"name": "label", "components": [
+      {"type": "TextLabel"},
+      {"type": "LocalizedItem", "fields": {"stringId": "x", "values": [5, 2.5, "five", 9007199254740993]}}]}})",
+                             error);
+  ASSERT_TRUE(level) << error;
+  auto* item = level->root()->GetComponent<LocalizedItem>();
+  EXPECT_EQ(item->values, (std::vector<LocalizedValue>{int64_t{5}, 2.5, "five", int64_t{9007199254740993}}));
+  EXPECT_FALSE(ParseTemplate("Level.json", R"({"format": 1, "root": {"name": "label", "components": [
+      {"type": "LocalizedItem", "fields": {"values": [true]}}]}})",
+                             error));
+  EXPECT_EQ(error, "Level.json: /root/components/0/fields/values/0: expected a text or a number");
 }
 
 TEST_F(LocalizedItemTest, FollowsLanguageChangesOnlyWhileEnabled) {

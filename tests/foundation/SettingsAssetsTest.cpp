@@ -37,6 +37,8 @@ TEST_F(SettingsAssetsTest, TheShippedAssetsLoad) {
   ASSERT_TRUE(ApplicationSettings::Instance());
   ASSERT_TRUE(IQLevelSettings::Instance());
   EXPECT_EQ(IQLevelSettings::Instance()->data.size(), 10u);
+  for (const IQLevelData& rank : IQLevelSettings::Instance()->data)
+    EXPECT_TRUE(rank.levelSprite) << "rank " << rank.levelIdx << " has no picture";
   ASSERT_TRUE(ShopSettings::Instance());
   EXPECT_FALSE(ShopSettings::Instance()->data.empty());
 }

@@ -9,8 +9,16 @@ TEST(SystemLanguage, MapsLocalesToTheNamesTheGameLooksUp) {
       {"ru_RU.UTF-8", "Russian"},
       {"en_US.UTF-8", "English"},
       {"de_AT", "German"},
-      {"es_MX.UTF-8", "Spanish"},      // the settings window alone picks the regional forms
-      {"pt_BR.UTF-8", "Portuguese"},
+      {"es_ES.UTF-8", "Spanish"},
+      {"es", "Spanish"},
+      {"es_MX.UTF-8", "Spanish(LATAM)"},  // the regional texts the game ships
+      {"es_AR", "Spanish(LATAM)"},
+      {"es-419", "Spanish(LATAM)"},
+      {"es_US", "Spanish(LATAM)"},
+      {"pt_BR.UTF-8", "Portuguese(BR)"},
+      {"pt-BR", "Portuguese(BR)"},
+      {"pt_PT", "Portuguese"},
+      {"pt_AO", "Portuguese"},
       {"zh_CN.UTF-8", "ChineseSimplified"},
       {"zh_SG", "ChineseSimplified"},
       {"zh", "ChineseSimplified"},

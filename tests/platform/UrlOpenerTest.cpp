@@ -11,7 +11,9 @@ TEST(UrlOpener, OpensOnlyTheAllowedSchemes) {
       {"http://example.org", false},
       {"HTTPS://example.org", true},
       {"mailto:help@example.org?subject=Hi%20there & body=text", true},
-      {"market://details?id=com.quirk.game", false},
+      {"market://details?id=com.quirk.game", true},  // as the store's web page, below
+      {"market://details?id=com.quirk.game&x=1", false},
+      {"market://search?q=quirk", false},
       {"file:///etc/passwd", false},
       {"javascript:alert(1)", false},
       {"ftp://example.org", false},
@@ -42,6 +44,15 @@ TEST(UrlOpener, TheUrlIsOneArgumentAndRefusalsNameOnlyTheScheme) {
   LogCapture log;
   EXPECT_FALSE(opener.Open("file:///home/secret-device-id"));
   EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Open URL refused: scheme \"file\" is not allowed"}));
+}
+
+TEST(UrlOpener, StoreLinksOpenTheStoresWebPageForTheSamePackage) {
+  RecordingUrlOpener opener;
+  ASSERT_TRUE(opener.Open("market://details?id=com.quirk.game"));
+  EXPECT_EQ(opener.launches.at(0),
+            (std::vector<std::string>{"xdg-open", "https://play.google.com/store/apps/details?id=com.quirk.game"}));
+  EXPECT_EQ(UrlOpener::StoreWebPage("market://details?id=a b"), std::nullopt);
+  EXPECT_EQ(UrlOpener::StoreWebPage("https://example.org"), std::nullopt);
 }
 
 TEST(DesktopUrlOpener, StartsTheProgramAndReportsOneThatCannotStart) {

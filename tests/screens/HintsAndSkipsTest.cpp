@@ -57,7 +57,9 @@ TEST_F(HintsAndSkipsTest, TheKeyCounterShowsTheCountOrTheAdvertIconWithoutKeysAn
     SetKeys(c.keys);
     EXPECT_EQ(Shown(screen->keyCountText), c.countShown) << c.keys << " " << c.helpBought;
     EXPECT_EQ(Shown(screen->iconWatchedAd.get()), c.iconShown) << c.keys << " " << c.helpBought;
-    if (c.countShown) EXPECT_EQ(screen->keyCountText->text, c.count);
+    if (c.countShown) {
+      EXPECT_EQ(screen->keyCountText->text, c.count);
+    }
     ++position;
   }
 }

@@ -193,11 +193,17 @@ TEST_F(RateUsTest, AnswersAreReportedAndOnlyFiveStarsLeadToTheStore) {
     EXPECT_EQ(nlohmann::json::parse(sdk.out.lines.back()),
               nlohmann::json::parse(R"({"event":"rate_us","params":{"show_reason":"after_10_levels","rate_result":)" +
                                     std::to_string(c.reported) + "}}"));
-    // The store link goes to the URL opener a frame later (the desktop opener refuses market links).
-    auto asked = [&] { return log.Contains("scheme \"market\""); };
-    EXPECT_FALSE(asked());
+    // The store link goes to the URL opener a frame later; a desktop opens the store's web page.
+    auto& urls = dynamic_cast<RecordingUrlOpener&>(Platform::Urls());
+    EXPECT_TRUE(urls.launches.empty());
     Frames();
-    EXPECT_EQ(asked(), c.store) << c.star;
+    if (c.store) {
+      ASSERT_EQ(urls.launches.size(), 1u);
+      EXPECT_EQ(urls.launches[0].back(), "https://play.google.com/store/apps/details?id=com.quirk.game");
+    } else {
+      EXPECT_TRUE(urls.launches.empty()) << c.star;
+    }
+    EXPECT_FALSE(log.Contains("Open URL refused"));
   }
 }
 

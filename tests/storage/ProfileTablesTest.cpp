@@ -163,3 +163,16 @@ TEST_F(ProfileTablesTest, TheCountAndTheCompletionRecordAreSavedTogether) {
   EXPECT_EQ(Stored(DbPath(), "User", 1, "levelCompleteCount"), "2");
   EXPECT_EQ(Stored(DbPath(), "UserCompleteLevel", 20, "time"), "7");
 }
+
+TEST_F(ProfileTablesTest, APlayerRecordWithAnotherIdIsKeptAndNoBlankOneIsMade) {
+  UserDBManager::user->AddKey(4);  // 9 keys
+  Rows(DbPath(), "UPDATE User SET id = 3 WHERE id = 1");
+  Rows(DbPath(), "UPDATE User SET value = '3' WHERE id = 3 AND field = 'id'");
+  for (int run = 0; run < 2; ++run) {
+    Reload();
+    EXPECT_EQ(User().id, 3);
+    EXPECT_EQ(User().keyCount.GetValue(), 9);
+    EXPECT_EQ(UserDBManager::user->Count(), 1);
+  }
+  EXPECT_EQ(Rows(DbPath(), "SELECT DISTINCT id FROM User ORDER BY id"), (std::vector<std::string>{"0", "3"}));
+}

@@ -194,6 +194,51 @@ TEST_F(TableLayerTest, NewIdsFollowTheHighestSeen) {
   EXPECT_EQ(kinds->Count(), 3);
 }
 
+// A record whose "id" row names another id than its rows is kept under the id it names; a new
+// record takes the next id free of both, and is the one in the table.
+TEST_F(TableLayerTest, NewRecordsNeverReuseTheIdOfALoadedOne) {
+  kinds->MakeNewObject<KindsRecord>().Save();
+  Rows(DbPath(), "UPDATE Kinds SET value = '2' WHERE id = 1 AND field = 'id'");
+  Reopen();
+  ASSERT_NE(kinds->GetObjectById<KindsRecord>(2), nullptr);
+  KindsRecord& made = kinds->MakeNewObject<KindsRecord>();
+  EXPECT_EQ(made.id, 3);
+  EXPECT_EQ(kinds->GetObjectById<KindsRecord>(3), &made);
+  made.number = 7;
+  made.Save();
+  EXPECT_EQ(Value(3, "number"), "7");
+}
+
+// An id at the top of the int range leaves no room for the next one: the load stops with its
+// error and the file is left as it was.
+TEST_F(TableLayerTest, AnIdThatLeavesNoRoomStopsTheLoadAndTouchesNothing) {
+  struct Case {
+    const char* sql;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"UPDATE Kinds SET id = 2147483647 WHERE id = 1", "DB: record id 2147483647 in Kinds leaves no room for the next id"},
+      {"UPDATE Kinds SET value = '2147483647' WHERE id = 1 AND field = 'id'",
+       "DB: record id 2147483647 in Kinds leaves no room for the next id"},
+      {"UPDATE Kinds SET id = 5000000000 WHERE id = 1", "DB: record id 5000000000 in Kinds leaves no room for the next id"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sql);
+    kinds->MakeNewObject<KindsRecord>(1).Save();
+    Rows(DbPath(), c.sql);
+    const auto before = Rows(DbPath(), "SELECT * FROM Kinds ORDER BY id, field");
+    try {
+      Reopen();
+      ADD_FAILURE() << "loaded";
+    } catch (const DBConversionError& e) {
+      EXPECT_STREQ(e.what(), c.error);
+    }
+    EXPECT_EQ(Rows(DbPath(), "SELECT * FROM Kinds ORDER BY id, field"), before);
+    Rows(DbPath(), "DELETE FROM Kinds");
+    Reopen();
+  }
+}
+
 TEST_F(TableLayerTest, AValueThatDoesNotConvertFailsTheLoad) {
   kinds->MakeNewObject<KindsRecord>().Save();
   Rows(DbPath(), "UPDATE Kinds SET value = '12abc' WHERE field = 'number'");
@@ -315,20 +360,22 @@ TEST_F(TableLayerTest, JsonKeepsEveryKindAndSixtyFourBitIntegersExactly) {
   EXPECT_EQ(Record(1).big, INT64_MIN);
 }
 
-TEST_F(TableLayerTest, ImportSkipsElementsWithoutIdAndStopsAtABadOne) {
+TEST_F(TableLayerTest, ImportSkipsElementsWithoutIdAndRefusesABadOneWhole) {
   kinds->MakeNewObject<KindsRecord>(5).Save();
-  kinds->ImportFromJSON(nlohmann::ordered_json::parse(R"([{"number": 3}, {"id": 40, "number": 2, "text": null}])"));
+  EXPECT_TRUE(kinds->ImportFromJSON(nlohmann::ordered_json::parse(R"([{"number": 3}, {"id": 40, "number": 2, "text": null}])")));
   EXPECT_EQ(kinds->Count(), 1);
   EXPECT_EQ(kinds->MaxId(), 40);
   EXPECT_EQ(Record(40).number, 2);
   EXPECT_EQ(Record(40).text, std::nullopt);
   EXPECT_EQ(Value(5, "id"), "<none>");
 
-  EXPECT_THROW(kinds->ImportFromJSON(nlohmann::ordered_json::parse(R"([{"id": 1}, {"id": "x"}, {"id": 3}])")),
-               DBConversionError);
+  LogCapture log;
+  EXPECT_FALSE(kinds->ImportFromJSON(nlohmann::ordered_json::parse(R"([{"id": 1}, {"id": "x"}, {"id": 3}])")));
+  EXPECT_EQ(log.Lines(LogLevel::Error),
+            std::vector<std::string>{"Profile import refused: Kinds/1/id: DB: cannot read 'x' as int (field id)"});
   Reopen();
-  EXPECT_EQ(kinds->Count(), 1);  // emptied, then the records before the bad one
-  EXPECT_NE(kinds->GetObjectById<KindsRecord>(1), nullptr);
+  EXPECT_EQ(kinds->Count(), 1);  // as it was
+  EXPECT_EQ(Record(40).number, 2);
   EXPECT_FALSE(kinds->WasAbuseChange());
 }
 

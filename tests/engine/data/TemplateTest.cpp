@@ -330,3 +330,45 @@ TEST_F(ResourceTest, ScenesComeFromTheSceneListAndKeepTheKeptRoots) {
   Step();
   EXPECT_EQ(log.Lines(LogLevel::Error), (std::vector<std::string>{"Scene 7 is not in the scene list"}));
 }
+
+// The component reference names each value kind in the authors' words and prints defaults as
+// they would be written, decimals as short as they read back.
+TEST_F(TemplateTest, FieldTablesNameEachKindAndPrintItsDefault) {
+  struct Case {
+    const char* field;
+    const char* kind;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"baseValue", "int", "1"},
+      {"flag", "bool", "false"},
+      {"ratio", "float", "0.5"},
+      {"precise", "float", "0"},
+      {"text", "text", R"("default")"},
+      {"maybe", "text or null", R"("set")"},
+      {"mood", "Calm / Angry", R"("Calm")"},
+      {"turn", "rotation", "[0, 0, 0]"},
+      {"tint", "colour", R"("#ffffffff")"},
+      {"area", "rect", "[0, 0, 0, 0]"},
+      {"target", "ref to Target", "null"},
+      {"targets", "list of ref to Target", "[]"},
+      {"steps", "list of Step", "[]"},
+      {"switches", "list of bool", "[]"},
+      {"onDone", "calls", R"({"calls": []})"},
+  };
+  const FieldTable& table = TableOf<Holder>();
+  GameObject* o = GameObject::Create("Defaults");
+  const Holder* holder = o->AddComponent<Holder>();
+  for (const Case& c : cases) {
+    const FieldEntry* f = table.FindField(c.field);
+    ASSERT_TRUE(f) << c.field;
+    EXPECT_EQ(f->type, c.kind) << c.field;
+    EXPECT_EQ(FormatFieldValue(f->write(holder, WriteContext{})), c.value) << c.field;
+  }
+  ASSERT_TRUE(table.FindField("steps")->record);
+  EXPECT_EQ(FormatFieldValue(table.FindField("steps")->record().recordDefaults()),
+            R"({"label": "", "marker": null, "values": []})");
+  EXPECT_EQ(FormatFieldValue(Json(0.1f)), "0.1");
+  EXPECT_EQ(FormatFieldValue(Json(0.1)), "0.1");
+  EXPECT_EQ(FormatFieldValue(Json(1.0 / 3.0)), "0.3333333333333333");
+}

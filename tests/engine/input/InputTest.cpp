@@ -4,6 +4,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/StrokeRecognizer.h"
+#include "engine/render/Screen.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -148,6 +149,20 @@ TEST_F(InputTest, ScriptLinesApplyAtTheirFrameAndBadLinesAreRefused) {
     EXPECT_FALSE(s.Parse(c.text, "in.jsonl", error));
     EXPECT_EQ(error, c.error);
   }
+}
+
+TEST_F(InputTest, ScriptedTouchesLandOnTheScreenTheFrameIsDrawnTo) {
+  // A window of any size: the viewport units of the script follow it.
+  Screen::width = 540;
+  Screen::height = 960;
+  InputScript script;
+  std::string error;
+  ASSERT_TRUE(script.Parse(R"({"frame": 1, "touch": "down", "id": 0, "x": 0.5, "y": 0.25})", "in.jsonl", error)) << error;
+  script.Attach(world);
+  Step();
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).position, Vector2(270, 240));
+  Screen::Reset();
 }
 
 TEST(StrokeRecognizer, AcceptsTheResampledPatternAndRejectsNoise) {

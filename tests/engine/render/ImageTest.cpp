@@ -101,10 +101,11 @@ TEST_F(ImageTest, RadialFillCoversTheFillAmountOfTheRectOnTheRightSide) {
     Area a = AreaOf(Mesh(image));
     EXPECT_NEAR(a.area, 200 * 200 * c.amount, 1.0f);
     for (int axis = 0; axis < 2; ++axis) {
-      if (c.centroidSign[axis] == 0)
+      if (c.centroidSign[axis] == 0) {
         EXPECT_NEAR(a.centroid[axis], 0, 1.0f);
-      else
+      } else {
         EXPECT_GT(a.centroid[axis] * c.centroidSign[axis], 5.0f);
+      }
     }
   }
   image->fillAmount = 0;

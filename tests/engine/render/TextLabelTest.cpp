@@ -177,7 +177,9 @@ TEST(ColorParsing, ReadsHexFormsAndNames) {
   for (const Case& c : cases) {
     Color out;
     EXPECT_EQ(ParseColor(c.text, out), c.ok) << c.text;
-    if (c.ok) EXPECT_EQ(Color32(out), Color32(c.expected)) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(Color32(out), Color32(c.expected)) << c.text;
+    }
   }
 }
 }  // namespace
