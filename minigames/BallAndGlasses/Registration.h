@@ -1,0 +1,4 @@
+#pragma once
+class ComponentRegistry;
+/// The shell game.
+void RegisterBallAndGlassesGame(ComponentRegistry& registry);

@@ -1,0 +1,4 @@
+#pragma once
+class ComponentRegistry;
+/// The higher-number quiz.
+void RegisterHighNumberGame(ComponentRegistry& registry);

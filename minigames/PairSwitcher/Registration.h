@@ -1,0 +1,4 @@
+#pragma once
+class ComponentRegistry;
+/// The pair switcher.
+void RegisterPairSwitcherGame(ComponentRegistry& registry);
