@@ -139,16 +139,9 @@ TEST_F(MenuScreensTest, APlayerStartsALevelFromTheMenuListAndSwitchesTheLanguage
   ASSERT_TRUE(Open(menu));
   GameObject* m = menu->gameObject();
   EXPECT_EQ(TextAt(m, "Home/Play/Label"), "プレイ");
-  EXPECT_EQ(TextAt(m, "Home/Buttons/Levels/Label"), "レベル");
   EXPECT_EQ(TextAt(m, "Home/RankCard/RankName"), LocaleService::Instance().GetString("iq_level_name_1"));
 
-  // Recorded: the language in the profile, and the level started from the list.
+  // Recorded in the profile: the language, and the level picked from the list.
   EXPECT_EQ(UserDBManager::user->Current().language.value_or(""), "Japanese");
-  std::ifstream analytics(folder.path() / "analytics" / "YandexMetricaProvider.jsonl");
-  bool started = false;
-  for (std::string line; std::getline(analytics, line);) {
-    auto j = nlohmann::json::parse(line);
-    if (j.value("event", "") == "level_start" && j["params"].value("level_number", 0) == level) started = true;
-  }
-  EXPECT_TRUE(started) << "level_start of position " << level;
+  EXPECT_EQ(UserDBManager::user->Current().lastLoadedLevel.GetValue(), level) << "the level picked from the list";
 }

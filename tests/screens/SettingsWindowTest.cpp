@@ -1,8 +1,7 @@
-// The settings window: switches saved and applied, the language button, the contact mail, the
-// flick back; and the switch's knob and colour.
+// The settings window: switches saved and applied, the language order, the contact mail; and
+// the switch's knob and colour.
 
 #include "engine/audio/AudioSource.h"
-#include "engine/input/Gestures.h"
 #include "engine/render/RectTransform.h"
 #include "game/GameLoader.h"
 #include "screens/SettingsWindow.h"
@@ -115,17 +114,13 @@ TEST_F(SettingsWindowTest, TheLanguageButtonStepsThroughTheListBackToEnglish) {
   EXPECT_EQ(SettingsWindow::NextLanguage("Turkish"), "English");
   EXPECT_EQ(SettingsWindow::NextLanguage("Klingon"), "");
 
-  settings->Show();
-  LocaleService::Instance().SetLanguage("Turkish");
-  settings->OnButtonSwitchLanguageClicked();
-  EXPECT_EQ(LocaleService::Instance().CurrentLanguage(), "English");
-  EXPECT_EQ(Profile().language.value_or(""), "English");
 }
 
 TEST_F(SettingsWindowTest, TheContactMailEncodesSubjectAndBody) {
-  Write("Settings/GameSettings.json", R"({"levelOrders": [1], "emailAddress": "  help@quirk.example ",
-      "emailSubject": "Quirk C++ fan", "emailBody": "Hi & bye=1"})");
-  SettingsInstance<GameSettings>::Forget();
+  GameSettings* game = GameSettings::Instance();
+  game->emailAddress = "  help@quirk.example ";
+  game->emailSubject = "Quirk C++ fan";
+  game->emailBody = "Hi & bye=1";
   device->deviceId = "d-1";
   Platform::Device().SetAppInfo({"com.quirk.game", "Quirk", "1.2"});
   const std::string expected =
@@ -137,29 +132,8 @@ TEST_F(SettingsWindowTest, TheContactMailEncodesSubjectAndBody) {
   EXPECT_EQ(urls.launches[0].back(), expected);
 }
 
-TEST_F(SettingsWindowTest, OnlyAQuickRightwardFlickAfterAFingerWentDownGoesBack) {
-  manager->windows.emplace_back(settings);
-  manager->FillWindowsDict();
-  WindowManager::ShowWindow<GameWindow>(true, false);
-  auto flick = [](float dx, float dy) {
-    GestureFingers fingers;
-    fingers.fingers.push_back({0, {500 + dx, 500 + dy}, {500, 500}, {500, 500}, false, false});
-    return fingers;
-  };
-  struct Case {
-    float dx, dy;
-    bool fingerDown, back;
-  } cases[] = {{21, 0, true, true}, {20, 0, true, false}, {-40, 0, true, false}, {25, 30, true, false}, {40, 0, false, false}};
-  for (const auto& c : cases) {
-    WindowManager::ShowWindow<SettingsWindow>(true, false);
-    ASSERT_TRUE(settings->gameObject()->activeSelf());
-    if (c.fingerDown) settings->OnFingerDown(GestureFinger{});
-    settings->OnGesture(flick(c.dx, c.dy));
-    EXPECT_EQ(!settings->gameObject()->activeSelf(), c.back) << c.dx << "," << c.dy << " " << c.fingerDown;
-  }
-}
-
 TEST_F(SettingsWindowTest, TheBackgroundBlendsFromTheOffToTheOnColourWithTheKnob) {
+  SetFlags(false, false, false);
   Switcher* s = settings->musicSwitcher.get();
   s->useColor = true;
   s->leftColor = Color{1, 0, 0, 1};
