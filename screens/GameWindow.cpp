@@ -28,7 +28,9 @@
 #include "screens/ScreenSounds.h"
 #include "screens/SettingsWindow.h"
 #include "screens/SkipLevelWidget.h"
-#include "screens/Widgets.h"
+#include "screens/DailyRewardWidget.h"
+#include "screens/IQRank.h"
+#include "screens/MenuWindow.h"
 #include "screens/WindowManager.h"
 #include "storage/UserDBManager.h"
 
@@ -183,6 +185,11 @@ void GameWindow::OnButtonShowLevelsClicked() {
 void GameWindow::OnButtonSettings() {
   PlayTap();
   WindowManager::ShowWindow<SettingsWindow>(true, false);
+}
+
+void GameWindow::OnButtonMenuClicked() {
+  PlayTap();
+  WindowManager::ShowWindow<MenuWindow>(true, false);
 }
 
 bool GameWindow::AnyWidgetActive() const {
@@ -510,6 +517,7 @@ void GameWindow::Describe(Fields<GameWindow> f) {
   f.method("OnButtonResetClicked", &GameWindow::OnButtonResetClicked);
   f.method("OnButtonShowLevelsClicked", &GameWindow::OnButtonShowLevelsClicked);
   f.method("OnButtonSettings", &GameWindow::OnButtonSettings);
+  f.method("OnButtonMenuClicked", &GameWindow::OnButtonMenuClicked);
   f.method("OnButtonNextLevelClicked", &GameWindow::OnButtonNextLevelClicked);
   f.method("HideRateUsWidget", &GameWindow::HideRateUsWidget);
   f.method("OnShowHintButtonClicked", &GameWindow::OnShowHintButtonClicked);

@@ -83,6 +83,7 @@ class GameWindow : public BaseWindow {
   void OnButtonResetClicked();
   void OnButtonShowLevelsClicked();
   void OnButtonSettings();
+  void OnButtonMenuClicked();
   bool AnyWidgetActive() const;
 
   // The level end: reported, then a timed sequence on this screen (flash, complete panel, next
