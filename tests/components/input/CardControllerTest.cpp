@@ -13,6 +13,7 @@ class CardControllerTest : public LevelFixture {
   void SetUp() override {
     LevelFixture::SetUp();
     GameObject* o = Object("card");
+    o->SetActive(false);  // wired as a template is, before it wakes
     o->transform()->SetLocalEulerAngles({0, 0, 20});
     picture = o->AddComponent<SpriteRenderer>();
     picture->sortingOrder = 3;
@@ -23,6 +24,7 @@ class CardControllerTest : public LevelFixture {
     card = o->AddComponent<CardController>();
     card->sprites = {picture}, card->tapAndMoveComponent = drag, card->tapComponent = tap,
     card->changerComponent = changer;
+    o->SetActive(true);
     Step();
   }
   /// Pressed at the card's centre, the finger moved up by `rise`, then let go.

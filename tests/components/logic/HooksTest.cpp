@@ -95,7 +95,9 @@ TEST_F(HooksTest, WatchAdAsksForAVideoOnEachCompletionWhateverComesOfIt) {
   for (const Case& c : cases) {
     Ad(c.outcome);
     Pulse(trigger);
-    if (c.outcome != AdOutcome::NotReady) EXPECT_FALSE(music->enabled()) << static_cast<int>(c.outcome);
+    if (c.outcome != AdOutcome::NotReady) {
+      EXPECT_FALSE(music->enabled()) << static_cast<int>(c.outcome);
+    }
     Frames(6);
     EXPECT_EQ(AppEvents(), c.events) << static_cast<int>(c.outcome);
     EXPECT_TRUE(music->enabled()) << static_cast<int>(c.outcome);

@@ -20,12 +20,12 @@ class CoinRotationTest : public LevelFixture {
     GameObject* o = GameObject::CreateWith<RectTransform>("coin", level->transform());
     image = o->AddComponent<Image>();
     coin = o->AddComponent<CoinRotation>();
-    coin->heads = Sprite("Circle"), coin->tails = Sprite("Star"), coin->edge = Sprite("RoundedRect");
+    coin->heads = Picture("Circle"), coin->tails = Picture("Star"), coin->edge = Picture("RoundedRect");
     coin->speed = speed, coin->rotationTime = rotationTime;
     coin->headTrigger = headsCall, coin->tailsTrigger = tailsCall;
     Step();
   }
-  static std::shared_ptr<Sprite> Sprite(const char* shape) {
+  static std::shared_ptr<Sprite> Picture(const char* shape) {
     return Shapes::Get(*Shapes::KindFromName(shape), Color::white(), 16);
   }
   float Height() const { return coin->transform()->localScale().y; }
@@ -43,7 +43,7 @@ TEST_F(CoinRotationTest, PicksThePictureByTheCosine) {
   Make(1, 1);
   struct Case {
     float scale;
-    const std::shared_ptr<::Sprite>& expected;
+    const std::shared_ptr<Sprite>& expected;
   } cases[] = {{1, coin->heads}, {0.2f, coin->heads}, {0.19f, coin->edge}, {0, coin->edge},
                {-0.19f, coin->edge}, {-0.2f, coin->tails}, {-1, coin->tails}};
   for (const Case& c : cases) EXPECT_EQ(coin->GetSprite(c.scale), c.expected) << c.scale;
