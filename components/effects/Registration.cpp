@@ -2,6 +2,7 @@
 
 #include "components/effects/FrameAnimation.h"
 #include "components/effects/Lines.h"
+#include "components/effects/TopCustomRenderTex.h"
 #include "engine/data/ComponentRegistry.h"
 
 void RegisterEffects(ComponentRegistry& registry) {
@@ -10,4 +11,5 @@ void RegisterEffects(ComponentRegistry& registry) {
   registry.Add<StopAnimationTrigger>("StopAnimationTrigger");
   registry.Add<DrawLine>("DrawLine");
   registry.Add<LineDetector>("LineDetector");
+  registry.Add<TopCustomRenderTex>("TopCustomRenderTex");
 }

@@ -1,5 +1,6 @@
 #include "components/input/Registration.h"
 
+#include "components/input/CardController.h"
 #include "components/input/DeployFingureTrigger.h"
 #include "components/input/FanStarter.h"
 #include "components/input/Shake.h"
@@ -27,4 +28,5 @@ void RegisterInputMechanics(ComponentRegistry& registry) {
   registry.Add<SpinBarController>("SpinBarController");
   registry.Add<SpinController>("SpinController");
   registry.Add<FanStarter>("FanStarter");
+  registry.Add<CardController>("CardController");
 }

@@ -3,6 +3,8 @@
 #include "components/logic/Combinators.h"
 #include "components/logic/ConditionTriggers.h"
 #include "components/logic/GameScreenOverrides.h"
+#include "components/logic/Hooks.h"
+#include "components/logic/LogicHelpers.h"
 #include "components/logic/Sequences.h"
 #include "components/logic/SpatialTriggers.h"
 #include "engine/data/ComponentRegistry.h"
@@ -28,4 +30,9 @@ void RegisterLogicComponents(ComponentRegistry& registry) {
   registry.Add<ScaleOnAudio>("ScaleOnAudio");
   registry.Add<CustomHint>("CustomHint");
   registry.Add<CustomLevelCount>("CustomLevelCount");
+  registry.Add<PlaySound>("PlaySound");
+  registry.Add<WatchAd>("WatchAd");
+  registry.Add<ErrorDetectorTrigger>("ErrorDetectorTrigger");
+  registry.Add<FingerMove>("FingerMove");
+  registry.Add<TimerChanger>("TimerChanger");
 }

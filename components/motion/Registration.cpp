@@ -1,7 +1,11 @@
 #include "components/motion/Registration.h"
 
 #include "components/motion/Alignment.h"
+#include "components/motion/BallonFlyTrigger.h"
+#include "components/motion/CoinRotation.h"
+#include "components/motion/Placement.h"
 #include "components/motion/SliderAgent.h"
+#include "components/motion/Trajectories.h"
 #include "components/motion/TriggerMotion.h"
 #include "engine/data/ComponentRegistry.h"
 
@@ -21,4 +25,14 @@ void RegisterMotionComponents(ComponentRegistry& registry) {
   registry.Add<AlignToScreenBorder>("AlignToScreenBorder");
   registry.Add<LookAtPoint>("LookAtPoint");
   registry.Add<SnapToScreenPixel>("SnapToScreenPixel");
+  registry.Add<AcceleratedTransition>("AcceleratedTransition");
+  registry.Add<DropOut>("DropOut");
+  registry.Add<JumpingBall>("JumpingBall");
+  registry.Add<AccelerationToRigidbody2d>("AccelerationToRigidbody2d");
+  registry.Add<AddForceTrigger>("AddForceTrigger");
+  registry.Add<MoveRigidbodyBySwipe>("MoveRigidbodyBySwipe");
+  registry.Add<BallonFlyTrigger>("BallonFlyTrigger");
+  registry.Add<CoinRotation>("CoinRotation");
+  registry.Add<ParentChanger>("ParentChanger");
+  registry.Add<FixedWorldPosition>("FixedWorldPosition");
 }

@@ -13,24 +13,13 @@ class AdsManagerTest : public GameScreenTest {
  protected:
   void SetUp() override {
     GameScreenTest::SetUp();
-    // The start-up's music source; its loader is never started here.
-    GameObject* loaderObject = GameObject::Create("Loader");
-    loaderObject->SetActive(false);
-    loader = loaderObject->AddComponent<GameLoader>();
-    music = Make<AudioSource>("Music", nullptr);
-    loader->music = music;
-    GameLoader::instance = loader;
+    music = MakeMusic();
     StartGame();
     AppEvents();
-  }
-  void TearDown() override {
-    GameLoader::instance = nullptr;
-    GameScreenTest::TearDown();
   }
   std::function<void()> Count(int& calls) {
     return [&calls] { ++calls; };
   }
-  GameLoader* loader = nullptr;
   AudioSource* music = nullptr;
 };
 }  // namespace

@@ -13,12 +13,14 @@
 
 #include "app/Registration.h"
 #include "components/controls/StandartControls.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextLabel.h"
 #include "foundation/LocaleService.h"
+#include "game/GameLoader.h"
 #include "game/BaseLevel.h"
 #include "game/BaseTrigger.h"
 #include "game/GameController.h"
@@ -77,6 +79,7 @@ class GameScreenTest : public storage_test::ProfileTest {
     BuildScene();
   }
   void TearDown() override {
+    GameLoader::instance = nullptr;
     Object::Destroy(screen->gameObject());
     Step();
     ForgetProcessState();
@@ -219,6 +222,15 @@ class GameScreenTest : public storage_test::ProfileTest {
   }
   /// Scripts what the next (or showing) video does.
   static void Ad(AdOutcome outcome) { AdsNetwork::Current().Script(outcome); }
+  /// The start-up's music source, on a loader that is never started here; TearDown forgets it.
+  AudioSource* MakeMusic() {
+    GameObject* loaderObject = GameObject::Create("Loader");
+    loaderObject->SetActive(false);
+    auto* loader = loaderObject->AddComponent<GameLoader>();
+    loader->music = Make<AudioSource>("Music", nullptr);
+    GameLoader::instance = loader;
+    return loader->music.get();
+  }
 
   InputSystem* input = nullptr;
   WindowManager* manager = nullptr;
