@@ -2,9 +2,11 @@
 
 #include "components/input/DeployFingureTrigger.h"
 #include "components/input/FanStarter.h"
+#include "components/input/Hold.h"
 #include "components/input/Shake.h"
 #include "components/input/SliderController.h"
 #include "components/input/SpinBars.h"
+#include "components/input/SwipeTrigger.h"
 #include "components/input/Tap.h"
 #include "components/input/TapAndMove.h"
 #include "components/input/TapAndMoveVariants.h"
@@ -27,4 +29,9 @@ void RegisterInputMechanics(ComponentRegistry& registry) {
   registry.Add<SpinBarController>("SpinBarController");
   registry.Add<SpinController>("SpinController");
   registry.Add<FanStarter>("FanStarter");
+  registry.Add<Hold>("Hold");
+  registry.Add<MultyTap>("MultyTap");
+  registry.Add<SwipeTrigger>("SwipeTrigger");
+  registry.Add<SwipeProgressTrigger>("SwipeProgressTrigger");
+  registry.Add<VerticalAlphabetCircle>("VerticalAlphabetCircle");
 }
