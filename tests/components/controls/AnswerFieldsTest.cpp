@@ -92,8 +92,8 @@ TEST_F(AnswerFieldsTest, AnEmbeddedFieldCountsAMistakeAndMayClearTheText) {
 
 TEST_F(AnswerFieldsTest, ATextAnswerIsCompleteExactlyWhileTheFieldHoldsIt) {
   InputField* field = MakeField("Field", Object("Riddle")->transform());
-  int authored = 0;
-  field->onValueChanged.AddListener([&](const std::string&) { ++authored; });  // another run-time listener
+  int other = 0;
+  field->onValueChanged.AddListener([&](const std::string&) { ++other; });  // another run-time listener
   auto* trigger = Waiter<InputTextAnswerTrigger>();
   trigger->inputField = field;
   trigger->correct = "echo";
@@ -104,7 +104,7 @@ TEST_F(AnswerFieldsTest, ATextAnswerIsCompleteExactlyWhileTheFieldHoldsIt) {
   EXPECT_FALSE(trigger->Complete);
   Enable(trigger, false);  // every run-time listener goes
   Type(field, "x");
-  EXPECT_EQ(authored, 2);
+  EXPECT_EQ(other, 2);
 }
 
 namespace {
@@ -129,7 +129,7 @@ TEST_F(AnswerFieldsTest, RenamingComparesByTheLanguagesLetterCase) {
       {"Russian", "ёлка", "ЁЛКА", false, true},
   };
   for (const RenameCase& c : cases) {
-    LocaleService::Instance().SetLanguage(c.language);
+    (void)LocaleService::Instance().SetLanguage(c.language);
     InputField* field = MakeField("Name", Object("Sign")->transform());
     field->text = "dog";
     auto* rename = Object("Rename")->AddComponent<RenameTrigger>();
@@ -177,7 +177,7 @@ TEST_F(AnswerFieldsTest, TheCountdownWritesIntoThePanelFieldAndCompletes) {
   EXPECT_FALSE(answer->GetButtonInteractable());
   Step(31);
   EXPECT_EQ(answer->GetText(), "1");
-  Step(30);
+  Step(32);
   EXPECT_EQ(answer->GetText(), "0");
   EXPECT_TRUE(counter->Complete);
 

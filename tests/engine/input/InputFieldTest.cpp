@@ -89,7 +89,7 @@ TEST_F(InputFieldTest, ACompositionIsShownButNotTextUntilCommitted) {
   InputSystem::Get().Text("日本");
   Step();
   EXPECT_EQ(field->GetText(), "ab日本");
-  EXPECT_EQ(changes, (std::vector<std::string>{"a" "b", "ab日本"}));
+  EXPECT_EQ(changes, (std::vector<std::string>{"ab", "ab日本"}));
 }
 
 TEST_F(InputFieldTest, APressElsewhereTakesTheFocusAndEndsTheEditing) {
