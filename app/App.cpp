@@ -175,6 +175,10 @@ int RunWindow(World& world, const Options& options, DeviceControls& device) {
   AudioSystem::Current().OpenDevice();
   Microphone::UseCaptureDevices(true);
   DesktopInput input(world, device);
+  // Text input runs only while a text field has the focus: SDL starts it with the video, and on
+  // a phone starting it opens the on-screen keyboard.
+  SDL_StopTextInput();
+  Input::textInputService = [](bool active) { active ? SDL_StartTextInput() : SDL_StopTextInput(); };
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
   for (long frame = 0; !Done(world, options, frame); ++frame) {
@@ -197,6 +201,7 @@ int RunWindow(World& world, const Options& options, DeviceControls& device) {
     world.Frame(dt);
   }
   world.Quit();
+  Input::textInputService = nullptr;
   world.GetSystem<RenderSystem>()->DropTarget();  // the renderer goes before its window
   SDL_DestroyWindow(window);
   SDL_Quit();

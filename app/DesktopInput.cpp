@@ -95,11 +95,22 @@ bool DesktopInput::Handle(const SDL_Event& e, Vector2Int window, Vector2Int draw
       if (e.type == SDL_FINGERUP) input.PointerUp(id);
       return true;
     }
+    case SDL_TEXTINPUT:
+      input.Text(e.text.text);
+      return true;
+    case SDL_TEXTEDITING:
+      input.Composition(e.edit.text);
+      return true;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       bool down = e.type == SDL_KEYDOWN;
-      if (auto key = FromSdl(e.key.keysym.sym)) input.Key(*key, down);
-      if (down && !e.key.repeat) {
+      if (auto key = FromSdl(e.key.keysym.sym)) {
+        // A held key repeats as a fresh press while a text field takes text (Backspace, arrows).
+        if (down && e.key.repeat && SDL_IsTextInputActive()) input.Key(*key, false);
+        input.Key(*key, down);
+      }
+      // While a text field takes text the letters are text, not the device's stand-in keys.
+      if (down && !e.key.repeat && !SDL_IsTextInputActive()) {
         switch (e.key.keysym.sym) {
           case SDLK_EQUALS: device_.StepVolume(1); break;
           case SDLK_MINUS: device_.StepVolume(-1); break;
@@ -120,6 +131,10 @@ bool DesktopInput::Handle(const SDL_Event& e, Vector2Int window, Vector2Int draw
 }
 
 void DesktopInput::UpdateSensors() {
+  if (SDL_IsTextInputActive()) {  // typing "s" shakes nothing
+    InputSystem::Get().SetAcceleration({0, 0, -1});
+    return;
+  }
   const Uint8* keys = SDL_GetKeyboardState(nullptr);
   // Flat on the table reads (0, 0, -1); arrows tilt it by 30 degrees; S shakes it hard.
   Vector3 g{0, 0, -1};

@@ -1,7 +1,8 @@
 #pragma once
 // The window's events as phone input: the mouse is finger 0 (Ctrl adds a mirrored finger 1 about
 // the window centre), touch-screen fingers are fingers 10 and up, keys are keys, and a few keys
-// stand in for the device (kDeviceKeysHelp). Window positions become pixels of the game's
+// stand in for the device (kDeviceKeysHelp), except while a text field takes text: then the
+// window's text and input-method composition go to the field. Window positions become pixels of the game's
 // screen from its bottom left (Screen: the letterboxed part of a drawable of `drawableSize`).
 
 #include <SDL.h>

@@ -3,6 +3,14 @@
 #include "engine/render/Sprite.h"
 #include "game/BaseLevel.h"
 
+namespace {
+/// BaseLevel::OnError of the current level: ignored once the level is ending.
+void ReportLevelError() {
+  GameController* controller = GameController::instance.get();
+  if (BaseLevel* level = controller ? controller->currentLevel.get() : nullptr) level->OnError();
+}
+}  // namespace
+
 // ---- NumberPadWaiter ----
 
 void NumberPadWaiter::OnEnable() {
@@ -79,8 +87,7 @@ void NumberPadPhoneWaiter::OnOkButtonClicked() {
     SetComplete();
     return;
   }
-  GameController* controller = GameController::instance.get();
-  if (BaseLevel* level = controller ? controller->currentLevel.get() : nullptr) level->OnError();
+  ReportLevelError();
 }
 
 void NumberPadPhoneWaiter::Describe(Fields<NumberPadPhoneWaiter> f) {
@@ -88,4 +95,71 @@ void NumberPadPhoneWaiter::Describe(Fields<NumberPadPhoneWaiter> f) {
   f("changeParent", &NumberPadPhoneWaiter::changeParent)("correctAnswer", &NumberPadPhoneWaiter::correctAnswer);
   f("maxCharacterCount", &NumberPadPhoneWaiter::maxCharacterCount);
   f("waitForTrigger", &NumberPadPhoneWaiter::waitForTrigger);
+}
+
+// ---- NumberPadAnswer ----
+
+void NumberPadAnswer::Start() {
+  if (NumberPadWaiter* waiter = numberPadWaiter.get()) waiter->onOkClicked.Add(this, &NumberPadAnswer::OnComplete);
+  if (GameWindow* screen = WindowManager::GetWindowInstance<GameWindow>()) _standartControls = screen->standartControls;
+}
+
+void NumberPadAnswer::OnComplete() {
+  if (Complete) return;
+  const StandartControls* panel = _standartControls.get();
+  const NumberPad* pad = panel ? panel->numberPad.get() : nullptr;
+  if (pad && pad->NumberTextValue() == correctAnswer) {
+    SetComplete();
+    return;
+  }
+  ReportLevelError();
+}
+
+void NumberPadAnswer::Describe(Fields<NumberPadAnswer> f) {
+  BaseTrigger::Describe(f);
+  f("numberPadWaiter", &NumberPadAnswer::numberPadWaiter)("correctAnswer", &NumberPadAnswer::correctAnswer);
+  f("_standartControls", &NumberPadAnswer::_standartControls);
+}
+
+// ---- NumberPadEmbedded ----
+
+void NumberPadEmbedded::OnEnable() {
+  NumberPad* pad = view.get();
+  if (!pad) return;
+  // The clear and digit listeners are the ones set at this moment.
+  pad->Init([self = Ref<NumberPadEmbedded>(this)] {
+              if (NumberPadEmbedded* waiter = self.get()) waiter->OnOkButtonClicked();
+            },
+            [clear = onClearClicked]() mutable { clear.Invoke(); },
+            [digit = onNumberClicked](int number) mutable { digit.Invoke(number); }, buttonSprite, inputSprite,
+            showNumberText, isSmallButton, textFieldCount, maxCharacterCount);
+}
+
+void NumberPadEmbedded::OnDisable() {
+  NumberPad* pad = view.get();
+  if (!pad) return;
+  if (hideOnDisable) pad->ClearEvents();
+  pad->ClearText();
+}
+
+void NumberPadEmbedded::OnDestroy() {
+  if (NumberPad* pad = view.get()) {
+    pad->ClearEvents();
+    pad->ClearText();
+  }
+}
+
+void NumberPadEmbedded::OnOkButtonClicked() {
+  onOkClicked.Invoke();
+  if (Complete) return;
+  const NumberPad* pad = view.get();
+  if (pad && pad->NumberTextValue() == correct)
+    SetComplete();
+  else
+    ReportLevelError();
+}
+
+void NumberPadEmbedded::Describe(Fields<NumberPadEmbedded> f) {
+  NumberPadWaiter::Describe(f);
+  f("view", &NumberPadEmbedded::view)("correct", &NumberPadEmbedded::correct);
 }

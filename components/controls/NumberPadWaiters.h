@@ -9,6 +9,11 @@
 //   level is cleared, even if the waiter was disabled before, so it is never destroyed with a
 //   level. The waiter listens for the level clear once, from its first enable until the clear
 //   has run or the waiter is destroyed.
+// - NumberPadAnswer: on each OK of its NumberPadWaiter, the panel pad's digits equal to
+//   correctAnswer (as text) complete it; others are a level error. It completes once.
+// - NumberPadEmbedded: a NumberPadWaiter for a keypad placed in the level (view), which it
+//   sets up when enabled; on OK it passes the press on, then judges the digits against
+//   `correct` itself. The panel is not used.
 
 #include <memory>
 #include <string>
@@ -58,4 +63,29 @@ class NumberPadPhoneWaiter : public PanelWaiter<BaseTrigger> {
 
  private:
   Ref<GameController> _levelClearSource;  // the controller whose level clear is awaited
+};
+
+class NumberPadAnswer : public BaseTrigger {
+ public:
+  Ref<NumberPadWaiter> numberPadWaiter;
+  std::string correctAnswer;
+  Ref<StandartControls> _standartControls;  // found at start
+
+  void Start() override;
+  void OnComplete();
+
+  static void Describe(Fields<NumberPadAnswer> f);
+};
+
+class NumberPadEmbedded : public NumberPadWaiter {
+ public:
+  Ref<NumberPad> view;  // the keypad in the level
+  std::string correct;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void OnOkButtonClicked() override;
+
+  static void Describe(Fields<NumberPadEmbedded> f);
 };

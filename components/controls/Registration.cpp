@@ -1,5 +1,6 @@
 #include "components/controls/Registration.h"
 
+#include "components/controls/AnswerFields.h"
 #include "components/controls/AnswerWaiters.h"
 #include "components/controls/ButtonWaiters.h"
 #include "components/controls/JoystickWaiters.h"
@@ -25,6 +26,12 @@ void RegisterControls(ComponentRegistry& registry) {
   registry.Add<InputAnswerFieldWaiter>("InputAnswerFieldWaiter");
   registry.Add<NumberPadWaiter>("NumberPadWaiter");
   registry.Add<NumberPadPhoneWaiter>("NumberPadPhoneWaiter");
+  registry.Add<NumberPadAnswer>("NumberPadAnswer");
+  registry.Add<NumberPadEmbedded>("NumberPadEmbedded");
+  registry.Add<InputAnswerFieldEmbedded>("InputAnswerFieldEmbedded");
+  registry.Add<InputTextAnswerTrigger>("InputTextAnswerTrigger");
+  registry.Add<RenameTrigger>("RenameTrigger");
+  registry.Add<InputAnswerCounter>("InputAnswerCounter");
   registry.Add<OkButtonWaiter>("OkButtonWaiter");
   registry.Add<PauseButtonWaiter>("PauseButtonWaiter");
   registry.Add<StartButtonWaiter>("StartButtonWaiter");

@@ -3,9 +3,11 @@
 #include "components/input/CardController.h"
 #include "components/input/DeployFingureTrigger.h"
 #include "components/input/FanStarter.h"
+#include "components/input/Hold.h"
 #include "components/input/Shake.h"
 #include "components/input/SliderController.h"
 #include "components/input/SpinBars.h"
+#include "components/input/SwipeTrigger.h"
 #include "components/input/Tap.h"
 #include "components/input/TapAndMove.h"
 #include "components/input/TapAndMoveVariants.h"
@@ -29,4 +31,9 @@ void RegisterInputMechanics(ComponentRegistry& registry) {
   registry.Add<SpinController>("SpinController");
   registry.Add<FanStarter>("FanStarter");
   registry.Add<CardController>("CardController");
+  registry.Add<Hold>("Hold");
+  registry.Add<MultyTap>("MultyTap");
+  registry.Add<SwipeTrigger>("SwipeTrigger");
+  registry.Add<SwipeProgressTrigger>("SwipeProgressTrigger");
+  registry.Add<VerticalAlphabetCircle>("VerticalAlphabetCircle");
 }

@@ -220,7 +220,7 @@ void MoveRigidbodyBySwipe::OnActivate() {
   SwipeTrigger* swipe = swipeTrigger.get();
   if (!body || !swipe) return;
   if (body->velocity().magnitude() > speed * 0.5f) return;
-  using Dir = SwipeTrigger::SwipeDirections;
+  using Dir = SwipeDirections;
   Vector2 direction;
   switch (swipe->realSwipeDirection) {
     case Dir::Left: direction = {-1, 0}; break;

@@ -36,5 +36,5 @@ class Button : public Selectable, public IPointerClickHandler {
 };
 
 class ComponentRegistry;
-/// Button and Selectable.
+/// Button, Selectable and InputField.
 void RegisterInputComponents(ComponentRegistry& registry);

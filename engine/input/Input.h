@@ -5,8 +5,14 @@
 // Screen positions are pixels from the bottom left. The mouse is finger 0, as on a phone; the
 // mouse queries mirror finger 0. Acceleration is in g along the screen axes, gravity included;
 // a zero vector means no reading. The battery is a device service (Platform::Battery()).
+//
+// Typed text: inputString is the text committed this frame (UTF-8, from the keyboard or an
+// input method); compositionString is what an input method is still composing (Japanese,
+// Korean, Chinese), shown by the focused field but not yet part of its text.
 
 #include <array>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -52,6 +58,15 @@ class Input {
   static bool anyKey();
   static bool anyKeyDown();
 
+  static const std::string& inputString() { return inputString_; }
+  static const std::string& compositionString() { return compositionString_; }
+  /// Asks the platform to start (true) or stop taking text: the window's text input, which on
+  /// a phone opens the on-screen keyboard. Unset (headless, tests): nothing to open.
+  static inline std::function<void(bool)> textInputService;
+  static void SetTextInputActive(bool active) {
+    if (textInputService) textInputService(active);
+  }
+
   static Vector3 acceleration() { return acceleration_; }
   static Gyroscope& gyro() { return gyro_; }
   /// Whether the device has an accelerometer (--no-accelerometer turns it off).
@@ -69,6 +84,8 @@ class Input {
   static inline Vector3 mousePosition_;
   static inline bool mouseHeld_ = false, mouseDown_ = false, mouseUp_ = false;
   static inline std::array<KeyState, static_cast<size_t>(KeyCode::Count)> keys_{};
+  static inline std::string inputString_;
+  static inline std::string compositionString_;
   static inline Vector3 acceleration_{0, 0, -1};
   static inline Gyroscope gyro_;
 };

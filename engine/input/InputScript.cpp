@@ -63,6 +63,11 @@ InputScript::InputScript() {
     if (apply) InputSystem::Get().Key(*key, state == "down");
     return {};
   });
+  On("text", [](const Json& j, bool apply) -> std::string {
+    if (!j["text"].is_string()) return "\"text\" is the text typed, a string";
+    if (apply) InputSystem::Get().Text(j["text"].get<std::string>());
+    return {};
+  });
   On("accel", [](const Json& j, bool apply) -> std::string {
     const Json& a = j["accel"];
     bool ok = a.is_array() && a.size() == 3 && std::all_of(a.begin(), a.end(), [](const Json& v) { return v.is_number(); });

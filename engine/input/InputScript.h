@@ -3,6 +3,7 @@
 // (the first frame is 1), e.g.
 //   {"frame": 10, "touch": "down", "id": 0, "x": 0.5, "y": 0.25}   viewport units, from bottom left
 //   {"frame": 12, "key": "Space", "state": "down"}
+//   {"frame": 14, "text": "Hello"}    typed into the focused text field
 //   {"frame": 20, "accel": [0, -1, 0]}
 //   {"frame": 30, "clock": "2026-12-26T19:30:00"}                  local date and time
 //   {"frame": 40, "pause": true}      {"frame": 90, "quit": true}

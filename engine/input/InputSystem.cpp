@@ -17,6 +17,8 @@ void Input::Reset() {
   mousePosition_ = {};
   mouseHeld_ = mouseDown_ = mouseUp_ = false;
   keys_.fill({});
+  inputString_.clear();
+  compositionString_.clear();
   acceleration_ = {0, 0, -1};
   gyro_ = {};
 }
@@ -34,6 +36,8 @@ void InputSystem::PointerDown(int fingerId, Vector2 screen) { queue_.push_back(D
 void InputSystem::PointerMove(int fingerId, Vector2 screen) { queue_.push_back(Move{fingerId, screen}); }
 void InputSystem::PointerUp(int fingerId, bool canceled) { queue_.push_back(Up{fingerId, canceled}); }
 void InputSystem::Key(KeyCode key, bool down) { queue_.push_back(KeyEvent{key, down}); }
+void InputSystem::Text(std::string utf8) { queue_.push_back(TextEvent{std::move(utf8)}); }
+void InputSystem::Composition(std::string utf8) { queue_.push_back(CompositionEvent{std::move(utf8)}); }
 void InputSystem::SetAcceleration(Vector3 g) { Input::acceleration_ = g; }
 void InputSystem::SetAttitude(Quaternion attitude) { Input::gyro_.attitude = attitude; }
 void InputSystem::SetMouseHover(Vector2 screen) {
@@ -50,6 +54,7 @@ void InputSystem::PollInput() {
     t.deltaPosition = {};
   }
   for (auto& key : Input::keys_) key.down = key.up = false;
+  Input::inputString_.clear();
 
   std::vector<Event> events = std::move(deferred_);
   deferred_.clear();
@@ -88,6 +93,11 @@ void InputSystem::PollInput() {
       if (k->down && !state.held) state.down = true;
       if (!k->down && state.held) state.up = true;
       state.held = k->down;
+    } else if (auto* text = std::get_if<TextEvent>(&e)) {
+      Input::inputString_ += text->text;
+      Input::compositionString_.clear();
+    } else if (auto* composing = std::get_if<CompositionEvent>(&e)) {
+      Input::compositionString_ = composing->text;
     }
   }
 

@@ -7,6 +7,7 @@
 // one frame is Began in it and Ended in the next.
 
 #include <functional>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -24,6 +25,10 @@ class InputSystem : public EngineSystem {
   void PointerMove(int fingerId, Vector2 screen);
   void PointerUp(int fingerId, bool canceled = false);
   void Key(KeyCode key, bool down);
+  /// Text committed by the keyboard or an input method (UTF-8); it ends any composition.
+  void Text(std::string utf8);
+  /// What an input method is composing now ("" when it ends without text).
+  void Composition(std::string utf8);
   void SetAcceleration(Vector3 g);
   void SetAttitude(Quaternion attitude);
   /// Where the mouse is when no finger is down (hover).
@@ -39,7 +44,9 @@ class InputSystem : public EngineSystem {
   struct Move { int id; Vector2 p; };
   struct Up { int id; bool canceled; };
   struct KeyEvent { KeyCode key; bool down; };
-  using Event = std::variant<Down, Move, Up, KeyEvent>;
+  struct TextEvent { std::string text; };
+  struct CompositionEvent { std::string text; };
+  using Event = std::variant<Down, Move, Up, KeyEvent, TextEvent, CompositionEvent>;
   std::vector<Event> queue_;
   std::vector<Event> deferred_;  // ups of fingers that went down this frame
 };

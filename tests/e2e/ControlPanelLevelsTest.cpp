@@ -51,10 +51,7 @@ TEST_P(ControlPanelLevelsTest, TheScriptedSolutionWinsTheLevel) {
   const PanelLevelCase& c = GetParam();
   HeadlessGame game({c.level});
   ExpectScriptWinsLevel(game, c.level, c.solution);
-  for (const auto& line : Lines(game.data() / "analytics" / "YandexMetricaProvider.jsonl"))
-    if (line.value("event", "") == "level_finish" && line["params"]["result"] == "win") {
-      EXPECT_EQ(line["params"]["mistakes"], c.mistakes);
-    }
+  ExpectWinWithMistakes(game, c.mistakes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ControlPanelLevelsTest, testing::ValuesIn(kLevels),

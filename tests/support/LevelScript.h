@@ -27,6 +27,11 @@ struct Script {
   Script& Tap(int frame, double x, double y) { return Touch(frame, "down", 0, x, y).Up(frame + 2); }
   /// Down at (x, y) on `frame`, lifted `frames` frames later.
   Script& Hold(int frame, double x, double y, int frames) { return Touch(frame, "down", 0, x, y).Up(frame + frames); }
+  /// Text typed into the focused text field.
+  Script& Text(int frame, const std::string& text) {
+    lines << nlohmann::json{{"frame", frame}, {"text", text}}.dump() << "\n";
+    return *this;
+  }
   /// A key (a name of the input format) held from `frame` for `frames` frames.
   Script& Key(int frame, const char* key, int frames) {
     lines << nlohmann::json{{"frame", frame}, {"key", key}, {"state", "down"}}.dump() << "\n";
@@ -103,6 +108,14 @@ inline void ExpectScriptWinsLevel(const HeadlessGame& game, int level, const std
   std::vector<std::string> events = LevelEvents(game.data());
   events.resize(std::min<size_t>(events.size(), 2));  // the end of the run reports a leave after these
   EXPECT_EQ(events, (std::vector<std::string>{"level_start:" + name + ":", "level_finish:" + name + ":win"}));
+}
+
+/// The mistakes the won level's finish reported.
+inline void ExpectWinWithMistakes(const HeadlessGame& game, int mistakes) {
+  for (const auto& line : Lines(game.data() / "analytics" / "YandexMetricaProvider.jsonl"))
+    if (line.value("event", "") == "level_finish" && line["params"]["result"] == "win") {
+      EXPECT_EQ(line["params"]["mistakes"], mistakes);
+    }
 }
 
 /// A level alone in the play order, played by `moves` for `frames` frames: it must not be won.

@@ -91,7 +91,9 @@ class ControlsFixture : public LevelFixture {
     panel->crossDriveJoystick = MakeCross("CrossDriveJoystick", t);
     panel->numberPad = Make<NumberPad>("NumberPad", t);
     panel->numberPadPhone = Make<NumberPad>("NumberPadPhone", t);
-    GameObject* digits = GameObject::Create("Digits", panel->numberPadPhone->transform());
+    GameObject* fields = Child("Fields1", panel->numberPadPhone->transform());
+    GameObject* digits = GameObject::Create("Digits", fields->transform());
+    panel->numberPadPhone->numberTextsObjects = {fields};
     panel->numberPadPhone->numberTexts = {digits->AddComponent<TextLabel>()};
   }
   CrossJoystick* MakeCross(const char* name, Transform* t) {

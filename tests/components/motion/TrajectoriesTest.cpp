@@ -219,7 +219,7 @@ TEST_F(TrajectoriesTest, AddForceTriggerThrowsOnceOrOnEveryCompletionAsAPulse) {
 }
 
 TEST_F(TrajectoriesTest, MoveRigidbodyBySwipeGoesTheSwipeWayOnceTheBodyHasSlowedToHalfItsSpeed) {
-  using Dir = SwipeTrigger::SwipeDirections;
+  using Dir = SwipeDirections;
   struct Case {
     Vector2 moving;
     Dir swipe;
