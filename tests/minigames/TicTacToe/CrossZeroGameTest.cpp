@@ -61,8 +61,11 @@ TEST_F(CrossZeroGameTest, APlayerMarkIsAnsweredAtOnceByTheComputer) {
   EXPECT_EQ(mark->localPosition(), Vector3{});
   EXPECT_EQ(mark->localScale(), (Vector3{1.5f, 1.5f, 1.5f}));
   EXPECT_FALSE(cells[4]->enabled());
-  for (int i = 0; i < 9; ++i)
-    if (game->_states[i] == 1) EXPECT_FALSE(cells[i]->enabled());
+  for (int i = 0; i < 9; ++i) {
+    if (game->_states[i] == 1) {
+      EXPECT_FALSE(cells[i]->enabled());
+    }
+  }
   EXPECT_FALSE(game->Complete);
   EXPECT_FALSE(level->restarting);
 }
