@@ -3,13 +3,23 @@
 #include "minigames/BallAndGlasses/Registration.h"
 #include "minigames/ColorMultiply/Registration.h"
 #include "minigames/HighNumber/Registration.h"
+#include "minigames/Lamps/Registration.h"
+#include "minigames/MouseTubes/Registration.h"
 #include "minigames/PairSwitcher/Registration.h"
 #include "minigames/SequenceGame/Registration.h"
+#include "minigames/SquareTap/Registration.h"
+#include "minigames/TicTacToe/Registration.h"
 #include "minigames/Tinder/Registration.h"
+#include "minigames/WordType/Registration.h"
 
 void RegisterMiniGames(ComponentRegistry& registry) {
+  RegisterTicTacToe(registry);
+  RegisterLampGames(registry);
   RegisterHighNumberGame(registry);
+  RegisterWordType(registry);
   RegisterSequenceGames(registry);
+  RegisterSquareTap(registry);
+  RegisterMouseTubes(registry);
   RegisterColorMultiplyGame(registry);
   RegisterTinderGame(registry);
   RegisterBallAndGlassesGame(registry);

@@ -1,0 +1,4 @@
+#pragma once
+class ComponentRegistry;
+/// The lamp puzzles.
+void RegisterLampGames(ComponentRegistry& registry);

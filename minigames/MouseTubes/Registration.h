@@ -1,0 +1,4 @@
+#pragma once
+class ComponentRegistry;
+/// The mouse and tubes game.
+void RegisterMouseTubes(ComponentRegistry& registry);

@@ -1,0 +1,4 @@
+#pragma once
+class ComponentRegistry;
+/// The word typing game.
+void RegisterWordType(ComponentRegistry& registry);
