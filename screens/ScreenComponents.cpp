@@ -2,6 +2,7 @@
 
 #include "engine/data/ComponentRegistry.h"
 #include "screens/CollectionScroller.h"
+#include "screens/MenuData.h"
 #include "screens/ErrorWidget.h"
 #include "screens/GameWindow.h"
 #include "screens/GameWindowAnimation.h"
@@ -17,6 +18,7 @@
 void RegisterScreenComponents(ComponentRegistry& registry) {
   registry.Add<WindowManager>("WindowManager");
   registry.Add<GameWindow>("GameWindow");
+  registry.Add<MenuData>("MenuData");
   registry.Add<SettingsWindow>("SettingsWindow");
   registry.Add<PreCompleteWidget>("PreCompleteWidget");
   registry.Add<CollectionScroller>("CollectionScroller");

@@ -1,6 +1,8 @@
 #include "components/motion/Registration.h"
 
 #include "components/motion/Alignment.h"
+#include "components/motion/FollowSync.h"
+#include "components/motion/GravitySwing.h"
 #include "components/motion/SliderAgent.h"
 #include "components/motion/TriggerMotion.h"
 #include "engine/data/ComponentRegistry.h"
@@ -21,4 +23,13 @@ void RegisterMotionComponents(ComponentRegistry& registry) {
   registry.Add<AlignToScreenBorder>("AlignToScreenBorder");
   registry.Add<LookAtPoint>("LookAtPoint");
   registry.Add<SnapToScreenPixel>("SnapToScreenPixel");
+  registry.Add<SyncPosition>("SyncPosition");
+  registry.Add<SyncScale>("SyncScale");
+  registry.Add<SyncScreenPosition>("SyncScreenPosition");
+  registry.Add<Follower>("Follower");
+  registry.Add<Shadow>("Shadow");
+  registry.Add<FreezeRotation>("FreezeRotation");
+  registry.Add<MoveToTarget>("MoveToTarget");
+  registry.Add<GravityRotation>("GravityRotation");
+  registry.Add<TriggerGravityRotation>("TriggerGravityRotation");
 }
