@@ -8,7 +8,7 @@
 // - TextColorChanger: while enabled, and from its trigger's completion (at once without one),
 //   the game screen's key counter (and its own label) take targetColor and menuMaterialPreset;
 //   disabling it gives each label back the colour and material it had. Never completes.
-// - ReplaceText (on the sentence's label): at start cuts the word of `textToFind` out of the
+// - ReplaceText: on the sentence's label, at start cuts the word of `textToFind` out of the
 //   sentence: the word label is laid over the word's first occurrence, and one frame later the
 //   sentence shows `textToReplace` in place of every occurrence and stops taking touches.
 //   Complete once the word is found; an empty or missing word leaves everything as it was.
