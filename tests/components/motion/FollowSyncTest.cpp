@@ -132,7 +132,8 @@ TEST_F(FollowSyncTest, MoveToTargetDrivesTheBodyOnlyWhileTheConditionHoldsAndFar
     const Vector2 v = body->velocity();
     if (c.moves) {
       EXPECT_NEAR(v.magnitude(), 3, 1e-4) << c.at.x;
-      EXPECT_NEAR(v.x / v.magnitude(), -c.at.x / Vector2{c.at.x, c.at.y}.magnitude(), 1e-4);
+      const Vector2 away{c.at.x, c.at.y};
+      EXPECT_NEAR(v.x / v.magnitude(), -away.x / away.magnitude(), 1e-4);
     } else {
       EXPECT_EQ(v, Vector2::zero()) << c.at.x;
     }
