@@ -1,19 +1,29 @@
 #include "components/effects/VibrationPulse.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "foundation/GameSettings.h"
 #include "platform/Platform.h"
 #include "storage/UserDBManager.h"
 
+namespace {
+bool VibrationOn() { return UserDBManager::user && UserDBManager::user->Current().isVibration; }
+}  // namespace
+
 void VibrationPulse() {
-  if (const GameSettings* settings = GameSettings::Instance())
-    VibrationPulse(static_cast<int>(settings->vibrationDuration));
+  if (!VibrationOn()) return;
+  GameSettings* settings = GameSettings::Instance();
+  if (!settings) return;
+  VibrationPulse(settings->vibrationDuration, ImpactStyle::Light);
 }
 
-void VibrationPulse(int durationMs) {
-  if (!UserDBManager::user || !UserDBManager::user->Current().isVibration) return;
+void VibrationPulse(int64_t durationMs, ImpactStyle impact) {
+  if (!VibrationOn()) return;
   GameSettings* settings = GameSettings::Instance();
   if (!settings) return;
   HapticsService& haptics = Platform::Haptics();
-  haptics.Vibrate(durationMs, settings->vibrationAmplitude);
-  haptics.Impact(ImpactStyle::Light);
+  const int64_t ms = std::min<int64_t>(durationMs, std::numeric_limits<int>::max());
+  haptics.Vibrate(static_cast<int>(ms), settings->vibrationAmplitude);
+  haptics.Impact(impact);
 }

@@ -4,6 +4,8 @@
 #include "components/motion/BallonFlyTrigger.h"
 #include "components/motion/CoinRotation.h"
 #include "components/motion/Placement.h"
+#include "components/motion/FollowSync.h"
+#include "components/motion/GravitySwing.h"
 #include "components/motion/SliderAgent.h"
 #include "components/motion/Trajectories.h"
 #include "components/motion/TriggerMotion.h"
@@ -35,4 +37,13 @@ void RegisterMotionComponents(ComponentRegistry& registry) {
   registry.Add<CoinRotation>("CoinRotation");
   registry.Add<ParentChanger>("ParentChanger");
   registry.Add<FixedWorldPosition>("FixedWorldPosition");
+  registry.Add<SyncPosition>("SyncPosition");
+  registry.Add<SyncScale>("SyncScale");
+  registry.Add<SyncScreenPosition>("SyncScreenPosition");
+  registry.Add<Follower>("Follower");
+  registry.Add<Shadow>("Shadow");
+  registry.Add<FreezeRotation>("FreezeRotation");
+  registry.Add<MoveToTarget>("MoveToTarget");
+  registry.Add<GravityRotation>("GravityRotation");
+  registry.Add<TriggerGravityRotation>("TriggerGravityRotation");
 }
