@@ -1,5 +1,6 @@
 #pragma once
-// Runs the built game binary with an argument vector (no shell) and returns its exit code.
+// Runs a built program (the game by default) with an argument vector (no shell) and returns its
+// exit code.
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -9,8 +10,8 @@
 
 extern char** environ;
 
-inline int RunGame(const std::vector<std::string>& args) {
-  std::vector<std::string> all{QUIRK_BINARY};
+inline int RunProgram(const std::string& binary, const std::vector<std::string>& args) {
+  std::vector<std::string> all{binary};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& a : all) argv.push_back(a.data());
@@ -21,3 +22,5 @@ inline int RunGame(const std::vector<std::string>& args) {
   if (waitpid(pid, &status, 0) != pid) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
+
+inline int RunGame(const std::vector<std::string>& args) { return RunProgram(QUIRK_BINARY, args); }
