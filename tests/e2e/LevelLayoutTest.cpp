@@ -202,7 +202,7 @@ TEST_P(LevelLayoutTest, EveryLevelLiesInTheSafeAreaBelowTheTopBarWithItsTitleCle
     const std::string level =
         shape + " " + (controller->currentLevel ? controller->currentLevel->gameObject()->name : "none");
     const DrawList list = DrawList::Build(world);
-    std::vector<std::pair<GameObject*, Rect>> objects;  // what could cover the title
+    std::vector<std::pair<std::string, Rect>> objects;  // what could cover the title (by name: each load makes them anew)
     for (const DrawItem& item : list.items()) {
       if (!item.graphic || !item.graphic->rectTransform() || item.alpha <= 0.01f) continue;
       GameObject* o = item.graphic->gameObject();
@@ -214,7 +214,7 @@ TEST_P(LevelLayoutTest, EveryLevelLiesInTheSafeAreaBelowTheTopBarWithItsTitleCle
       const Rect r = ScreenRect(item.graphic);
       const bool backdrop = r.width >= safe.width - 1 && r.height >= safe.height - 1;
       if (backdrop) continue;
-      objects.emplace_back(o, r);
+      objects.emplace_back(o->name, r);
       const std::string out = Outside(r, safe);
       EXPECT_TRUE(out.empty()) << level << ": " << o->name << " " << Describe(r) << " leaves the safe area" << out;
       EXPECT_LE(r.yMax(), topBarBottom + kSlack)
@@ -239,7 +239,7 @@ TEST_P(LevelLayoutTest, EveryLevelLiesInTheSafeAreaBelowTheTopBarWithItsTitleCle
       EXPECT_TRUE(out.empty()) << where << ": the title '" << title->text << "' leaves the safe area" << out;
       for (const auto& [object, rect] : objects) {
         const std::string overlap = Overlap(ink, rect);
-        EXPECT_TRUE(overlap.empty()) << where << ": " << object->name << " " << Describe(rect)
+        EXPECT_TRUE(overlap.empty()) << where << ": " << object << " " << Describe(rect)
                                      << " covers the title '" << title->text << "' " << Describe(ink) << " by "
                                      << overlap;
       }
