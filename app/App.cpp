@@ -119,13 +119,9 @@ bool Done(const World& world, const Options& options, long frame) {
 }
 
 // Fixed steps of `dt`; the wall clock, when fixed, moves with them so a run repeats exactly.
-// Headless runs draw only the frames that screenshots ask for, at --screen (by default the
+// Headless runs draw only the frames that screenshots ask for, at --size (by default the
 // canvas's reference resolution).
 int RunHeadless(World& world, const Options& options) {
-  const Screen::Area area = Screen::Letterbox({options.screenWidth, options.screenHeight});
-  Screen::width = area.size.x;
-  Screen::height = area.size.y;
-  Screen::origin = area.origin;
   std::unique_ptr<RenderTarget> target;
   if (!options.screenshots.empty()) {
     target = SdlRenderTarget::CreateOffscreen(options.screenWidth, options.screenHeight);
@@ -158,8 +154,9 @@ int RunWindow(World& world, const Options& options, DeviceControls& device) {
     SDL_Quit();
     return 1;
   }
-  SDL_Window* window = SDL_CreateWindow("Quirk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-                                        SDL_WINDOW_RESIZABLE);
+  const Vector2Int size = options.sizeGiven ? Vector2Int{options.screenWidth, options.screenHeight} : Vector2Int{540, 960};
+  SDL_Window* window =
+      SDL_CreateWindow("Quirk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, SDL_WINDOW_RESIZABLE);
   if (!window) {
     Debug::LogError(fmt::format("Cannot open a window: {}", SDL_GetError()));
     SDL_Quit();
@@ -228,27 +225,53 @@ int RunApp(int argc, char** argv) {
       ->check(CLI::Validator(
           [](std::string& s) { return ParseScreenshotRequest(s) ? std::string() : "expected FRAME:FILE.png"; },
           "FRAME:FILE.png"));
-  cli.add_option_function<std::string>(
-         "--screen",
-         [&options](const std::string& s) {
-           std::sscanf(s.c_str(), "%dx%d", &options.screenWidth, &options.screenHeight);
-         },
-         "size of the headless frames, WIDTHxHEIGHT (default 1080x1920)")
+  auto sizeOption = [&options](const std::string& s) {
+    std::sscanf(s.c_str(), "%dx%d", &options.screenWidth, &options.screenHeight);
+    options.sizeGiven = true;
+  };
+  const CLI::Validator sizeCheck(
+      [](std::string& s) {
+        int w = 0, h = 0;
+        char rest = 0;
+        return std::sscanf(s.c_str(), "%dx%d%c", &w, &h, &rest) == 2 && w >= 16 && h >= 16 && w <= 8192 && h <= 8192
+                   ? std::string()
+                   : "expected WIDTHxHEIGHT, 16 to 8192 pixels each";
+      },
+      "WIDTHxHEIGHT");
+  cli.add_option_function<std::string>("--size", sizeOption,
+                                       "screen size in pixels: the headless frames (default 1080x1920) or the window")
       ->type_name("WIDTHxHEIGHT")
+      ->check(sizeCheck);
+  cli.add_option_function<std::string>("--screen", sizeOption, "the same as --size")
+      ->type_name("WIDTHxHEIGHT")
+      ->check(sizeCheck);
+  cli.add_option_function<std::string>(
+         "--safe-area",
+         [&options](const std::string& s) {
+           std::sscanf(s.c_str(), "%f,%f,%f,%f", &options.safeAreaInsets.x, &options.safeAreaInsets.y,
+                       &options.safeAreaInsets.z, &options.safeAreaInsets.w);
+         },
+         "pixels a notch and rounded corners cover at the left, top, right and bottom edges")
+      ->type_name("L,T,R,B")
       ->check(CLI::Validator(
           [](std::string& s) {
-            int w = 0, h = 0;
+            int v[4] = {};
             char rest = 0;
-            return std::sscanf(s.c_str(), "%dx%d%c", &w, &h, &rest) == 2 && w >= 16 && h >= 16 && w <= 8192 &&
-                           h <= 8192
+            return std::sscanf(s.c_str(), "%d,%d,%d,%d%c", &v[0], &v[1], &v[2], &v[3], &rest) == 4 && v[0] >= 0 &&
+                           v[1] >= 0 && v[2] >= 0 && v[3] >= 0
                        ? std::string()
-                       : "expected WIDTHxHEIGHT, 16 to 8192 pixels each";
+                       : "expected L,T,R,B: four whole numbers of pixels, 0 or more";
           },
-          "WIDTHxHEIGHT"));
+          "L,T,R,B"));
   cli.add_flag("--demo", options.demo, "show the engine's developer card (sprites, canvas, text) instead of the game");
   cli.footer(kDeviceKeysHelp);
   CLI11_PARSE(cli, argc, argv);
 
+  if (options.safeAreaInsets.x + options.safeAreaInsets.z >= float(options.screenWidth) ||
+      options.safeAreaInsets.y + options.safeAreaInsets.w >= float(options.screenHeight)) {
+    Debug::LogError(fmt::format("--safe-area leaves nothing of a {}x{} screen", options.screenWidth, options.screenHeight));
+    return 2;
+  }
   if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
   if (!options.logFile.empty()) {
     if (std::string clash = LogFileClash(options); !clash.empty()) {
@@ -272,6 +295,10 @@ int RunApp(int argc, char** argv) {
     }
   }
 
+  // The screen the game starts on: the headless frame, or the window's until its first frame.
+  Screen::safeAreaInsets = options.safeAreaInsets;
+  Screen::SetFrame(options.headless || options.sizeGiven ? Vector2Int{options.screenWidth, options.screenHeight}
+                                                         : Vector2Int{540, 960});
   World world;
   AddSystems(world);
   if (!options.inputFile.empty()) script.Attach(world);  // in the screen's pixels, window or headless

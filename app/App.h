@@ -3,6 +3,8 @@
 // Returns the process exit code.
 
 #include <optional>
+
+#include "engine/core/Math.h"
 #include <string>
 #include <vector>
 
@@ -22,7 +24,9 @@ struct Options {
   std::string inputFile;
   bool noAccelerometer = false;
   std::vector<std::string> screenshots;  // FRAME:FILE.png
-  int screenWidth = 1080, screenHeight = 1920;  // headless frames
+  int screenWidth = 1080, screenHeight = 1920;  // headless frames (--size), or the window's first size
+  bool sizeGiven = false;
+  Vector4 safeAreaInsets;  // pixels: left, top, right, bottom
   bool demo = false;  // the engine's developer card instead of the game
 };
 

@@ -9,6 +9,7 @@
 #include "engine/render/FontMaterial.h"
 #include "engine/render/Shapes.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteSheet.h"
 
 namespace {
 // What a sprite's side file or shape description may say.
@@ -59,6 +60,18 @@ bool ReadFieldsFile(const ResourceFile& file, R& out, std::string& error) {
 }
 
 bool IsJson(const ResourceFile& file) { return file.fullPath.extension() == ".json"; }
+
+// "Sprites/Atlas/key": the sprite "key" of the sheet "Sprites/Atlas", when there is that sheet.
+std::shared_ptr<Sprite> FromSheet(std::string_view path, std::string& error) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string_view::npos || slash == 0 || slash + 1 == path.size()) return nullptr;
+  const std::string_view sheetPath = path.substr(0, slash);
+  auto sheet = Resources::Load<SpriteSheet>(sheetPath);
+  if (!sheet) return nullptr;  // no such sheet, or its error line is logged
+  auto sprite = sheet->Find(path.substr(slash + 1));
+  if (!sprite) error = fmt::format("{}: the sheet {}.sheet.json has no sprite '{}'", path, sheetPath, path.substr(slash + 1));
+  return sprite;
+}
 }  // namespace
 
 void FontMaterial::Describe(Fields<FontMaterial> f) {
@@ -111,7 +124,7 @@ std::shared_ptr<Sprite> ResourceLoader<Sprite>::Load(const ResourceFile& file, s
 
 std::shared_ptr<Sprite> ResourceLoader<Sprite>::LoadWithoutFile(std::string_view path, std::string& error) {
   constexpr std::string_view kFolder = "Emoji/";
-  if (!path.starts_with(kFolder)) return nullptr;
+  if (!path.starts_with(kFolder)) return FromSheet(path, error);
   auto sprite = Emoji::Load(path.substr(kFolder.size()), error);
   if (!sprite) {
     error = fmt::format("{}: {}", path, error);

@@ -5,7 +5,8 @@
 //                   pixelsPerUnit (100), pivot ([0.5, 0.5]) and border ([l, b, r, t] pixels);
 //                   or "Sprites/x.json" describing a built-in shape: {"shape": "Star",
 //                   "size": 128, "color": "#ffffff"} plus the same three fields;
-//                   or "Emoji/elephant", "Emoji/U+1F418": a picture of the emoji font (Emoji.h)
+//                   or "Emoji/elephant", "Emoji/U+1F418": a picture of the emoji font (Emoji.h);
+//                   or "Sprites/Atlas/key": a sprite of a packed sheet (SpriteSheet.h)
 //   fonts           "Fonts/x.ttf" (.otf, .ttc), or "Fonts/x.json" naming a font the system
 //                   provides: {"system": "DejaVuSans" | "NotoSansCJK" | "Garuda", "face": 0}
 //   font materials  "Fonts/x.json": the FontMaterial fields

@@ -45,12 +45,7 @@ void RenderSystem::RequestScreenshot(ScreenshotRequest request) {
 void RenderSystem::PollInput() {
   if (!target_) return;
   Vector2Int size = target_->size();
-  if (size.x > 0 && size.y > 0) {
-    const Screen::Area area = Screen::Letterbox(size);
-    Screen::width = area.size.x;
-    Screen::height = area.size.y;
-    Screen::origin = area.origin;
-  }
+  if (size.x > 0 && size.y > 0) Screen::SetFrame(size);
 }
 
 void RenderSystem::Render() {

@@ -42,4 +42,27 @@ TEST(ScreenshotRun, RejectsMalformedScreenshotRequests) {
   EXPECT_NE(RunGame({"--headless", "--frames", "1", "--screenshot", "shot.png"}), 0);
   EXPECT_NE(RunGame({"--headless", "--frames", "1", "--screenshot", "0:shot.png"}), 0);
 }
+
+TEST(ScreenshotRun, KeepsTheTopBarBelowASimulatedNotchUnderEitherSizeOption) {
+  const std::string path = (std::filesystem::temp_directory_path() / "quirk-e2e-notch.png").string();
+  for (const char* option : {"--size", "--screen"}) {
+    SCOPED_TRACE(option);
+    std::filesystem::remove(path);
+    ASSERT_EQ(RunGame({"--headless", "--frames", "120", option, "1080x2400", "--safe-area", "0,130,0,70",
+                       "--screenshot", "120:" + path}),
+              0);
+    auto shot = Texture2D::Load(path);
+    ASSERT_NE(shot, nullptr);
+    ASSERT_EQ(shot->width(), 1080);
+    ASSERT_EQ(shot->height(), 2400);
+    // Rows from the bottom: the notch takes the top 130, the bar the 220 below it.
+    EXPECT_TRUE(Close(shot->GetPixel(300, 2330), {0x8e, 0xca, 0xe6, 255})) << "the notch's strip is background";
+    EXPECT_TRUE(Close(shot->GetPixel(300, 2260), {0x2b, 0x2d, 0x42, 255})) << "the bar starts below the notch";
+    EXPECT_TRUE(Close(shot->GetPixel(300, 2060), {0x2b, 0x2d, 0x42, 255}));
+  }
+  std::filesystem::remove(path);
+  EXPECT_EQ(RunGame({"--headless", "--frames", "1", "--safe-area", "0,1000,0,1000"}), 2) << "nothing left";
+  EXPECT_NE(RunGame({"--headless", "--frames", "1", "--safe-area", "0,130,0"}), 0);
+  EXPECT_NE(RunGame({"--headless", "--frames", "1", "--size", "1080"}), 0);
+}
 }  // namespace

@@ -55,15 +55,25 @@ std::map<std::string, std::string> TextsOf(const std::string& code) {
   return texts;
 }
 
-class TextFitTest : public WorldFixture {
+// The canvases that phones give the game, in canvas units: 9:16 phones and a letterboxed tablet
+// (1080 x 1920), and a 9:20 phone whose notch and gesture bar take 200 units of its 2400.
+struct CanvasShape {
+  const char* name;
+  Vector2 size;
+  float safeBottom, safeTop;  // canvas units the safe area leaves out
+};
+const CanvasShape kCanvases[] = {{"Canvas9x16", {1080, 1920}, 0, 0}, {"Canvas9x20Notch", {1080, 2400}, 70, 130}};
+
+class TextFitTest : public WorldFixture, public testing::WithParamInterface<CanvasShape> {
  protected:
   void SetUp() override {
     Platform::InstallRecorders();
     RegisterAllComponents();
-    // Everything is cloned under an inactive 1080 x 1920 screen: nothing wakes, the rects lay out.
+    // Everything is cloned under an inactive screen: nothing wakes, the rects lay out.
+    const CanvasShape& shape = GetParam();
     screen_ = GameObject::CreateWith<RectTransform>("Screen");
     screen_->SetActive(false);
-    static_cast<RectTransform*>(screen_->transform())->SetSizeDelta({1080, 1920});
+    static_cast<RectTransform*>(screen_->transform())->SetSizeDelta(shape.size);
     auto scene = Resources::Load<Template>("Scenes/Game");
     ASSERT_TRUE(scene);
     for (size_t i = 0; i < scene->rootCount(); ++i) {
@@ -78,6 +88,11 @@ class TextFitTest : public WorldFixture {
       if (!window_) window_ = root->GetComponentInChildren<GameWindow>(true);
     }
     ASSERT_TRUE(window_ && window_->levelContainer);
+    // The safe area, as the game screen's CanvasHelper anchors it.
+    if (auto* safe = dynamic_cast<RectTransform*>(window_->transform()->Find("SafeArea"))) {
+      safe->SetAnchorMin({0, shape.safeBottom / shape.size.y});
+      safe->SetAnchorMax({1, 1 - shape.safeTop / shape.size.y});
+    }
   }
   void TearDown() override {
     LocaleService::Forget();
@@ -143,7 +158,7 @@ class TextFitTest : public WorldFixture {
 };
 }  // namespace
 
-TEST_F(TextFitTest, EveryTextOfEveryLanguageFitsTheLabelsThatShowIt) {
+TEST_P(TextFitTest, EveryTextOfEveryLanguageFitsTheLabelsThatShowIt) {
   LocaleService& locale = LocaleService::Instance();
   int checked = 0;
   for (const auto& language : LocaleService::SupportedLanguages()) {
@@ -166,7 +181,7 @@ TEST_F(TextFitTest, EveryTextOfEveryLanguageFitsTheLabelsThatShowIt) {
   EXPECT_GT(checked, 18 * 60);
 }
 
-TEST_F(TextFitTest, LevelTitlesSitClearOfTheTopPanel) {
+TEST_P(TextFitTest, LevelTitlesSitClearOfTheTopPanel) {
   ASSERT_TRUE(window_->topPanelGraphicRaycaster);
   auto* panel = dynamic_cast<RectTransform*>(window_->topPanelGraphicRaycaster->transform());
   ASSERT_TRUE(panel);
@@ -186,3 +201,6 @@ TEST_F(TextFitTest, LevelTitlesSitClearOfTheTopPanel) {
   }
   EXPECT_GT(levels, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(PhoneShapes, TextFitTest, testing::ValuesIn(kCanvases),
+                         [](const testing::TestParamInfo<CanvasShape>& info) { return std::string(info.param.name); });

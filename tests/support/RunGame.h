@@ -1,5 +1,6 @@
 #pragma once
-// Runs the built game binary with an argument vector (no shell) and returns its exit code.
+// Runs a built program (the game by default) with an argument vector (no shell) and returns its
+// exit code.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -10,9 +11,10 @@
 
 extern char** environ;
 
-/// As RunGame; with `stderrFile`, what the game writes to standard error goes there.
-inline int RunGameWithStderr(const std::vector<std::string>& args, const std::string& stderrFile) {
-  std::vector<std::string> all{QUIRK_BINARY};
+/// As RunGame, for any program; with `stderrFile`, what it writes to standard error goes there.
+inline int RunProgram(const std::string& binary, const std::vector<std::string>& args,
+                      const std::string& stderrFile = "") {
+  std::vector<std::string> all{binary};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& a : all) argv.push_back(a.data());
@@ -28,6 +30,11 @@ inline int RunGameWithStderr(const std::vector<std::string>& args, const std::st
   int status = 0;
   if (waitpid(pid, &status, 0) != pid) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+/// As RunGame; with `stderrFile`, what the game writes to standard error goes there.
+inline int RunGameWithStderr(const std::vector<std::string>& args, const std::string& stderrFile) {
+  return RunProgram(QUIRK_BINARY, args, stderrFile);
 }
 
 inline int RunGame(const std::vector<std::string>& args) { return RunGameWithStderr(args, ""); }
