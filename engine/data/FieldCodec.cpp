@@ -59,24 +59,42 @@ bool LoadContext::RunDeferred() {
   return !failed();
 }
 
+GameObject* LoadContext::Child(const GameObject* parent, std::string_view name) const {
+  auto [it, made] = childIndex_.try_emplace(parent);
+  if (made) {
+    auto& index = it->second;
+    if (parent)
+      for (const auto& child : parent->children()) index.try_emplace(child->name, child.get());
+    else
+      for (GameObject* root : refRoots) index.try_emplace(root->name, root);
+  }
+  auto found = it->second.find(name);
+  return found == it->second.end() ? nullptr : found->second;
+}
+
+GameObject* LoadContext::Walk(GameObject* from, std::string_view path) const {
+  // As Transform::Find reads a path, with each step looked up by name.
+  GameObject* current = from;
+  while (!path.empty() && current) {
+    const size_t slash = path.find('/');
+    current = Child(current, path.substr(0, slash));
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return current == from ? nullptr : current;
+}
+
 GameObject* LoadContext::ResolvePath(const std::string& path) const {
   if (refRoots.empty()) return nullptr;
   if (!pathsNameTheRoot) {
     GameObject* root = refRoots.front();
     if (path.empty() || path == ".") return root;
-    Transform* t = root->transform()->Find(path);
-    return t ? t->gameObject() : nullptr;
+    return Walk(root, path);
   }
   // Several roots (a scene): the first segment names the root.
-  size_t slash = path.find('/');
-  std::string_view first = std::string_view(path).substr(0, slash);
-  for (GameObject* root : refRoots) {
-    if (root->name != first) continue;
-    if (slash == std::string::npos) return root;
-    Transform* t = root->transform()->Find(std::string_view(path).substr(slash + 1));
-    return t ? t->gameObject() : nullptr;
-  }
-  return nullptr;
+  const size_t slash = path.find('/');
+  GameObject* root = Child(nullptr, std::string_view(path).substr(0, slash));
+  if (!root || slash == std::string::npos) return root;
+  return Walk(root, std::string_view(path).substr(slash + 1));
 }
 
 namespace detail {
