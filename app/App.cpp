@@ -32,7 +32,10 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderTarget.h"
 #include "foundation/URandom.h"
+#include "storage/UserDBManager.h"
 #include "platform/DataFolder.h"
+#include "platform/DeviceId.h"
+#include "platform/NotificationService.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -47,6 +50,30 @@ class PlatformPump : public EngineSystem {
   }
 };
 
+namespace fs = std::filesystem;
+
+bool SameFile(const fs::path& a, const fs::path& b) {
+  std::error_code error;
+  if (fs::equivalent(a, b, error)) return true;  // hard and symbolic links too; false if one is missing
+  std::error_code other;
+  fs::path ca = fs::weakly_canonical(a, error), cb = fs::weakly_canonical(b, other);
+  return !error && !other && ca == cb;
+}
+
+// The log file is opened for writing, and emptied, before anything else runs: a path that names
+// the input script or a file the game keeps in its data folder would destroy it. What the path
+// clashes with, or "".
+std::string LogFileClash(const Options& options) {
+  const fs::path log = options.logFile;
+  if (!options.inputFile.empty() && SameFile(log, options.inputFile)) return "that is the --input script";
+  const fs::path data = DataFolder::Where();
+  for (const char* kept : {UserDBManager::UserDBFilename, FileNotifications::FILE_NAME, DeviceId::FILE_NAME})
+    if (SameFile(log, data / kept)) return fmt::format("the game keeps its {} there", kept);
+  std::error_code error;
+  if (SameFile(fs::weakly_canonical(log, error).parent_path(), data / Platform::ANALYTICS_FOLDER))
+    return "the game keeps its analytics files there";
+  return {};
+}
 }  // namespace
 
 void AddSystems(World& world) {
@@ -217,12 +244,18 @@ int RunApp(int argc, char** argv) {
   cli.footer(kDeviceKeysHelp);
   CLI11_PARSE(cli, argc, argv);
 
-  if (!options.logFile.empty() && !Debug::SetLogFile(options.logFile)) {
-    Debug::LogError(fmt::format("Cannot write the log file {}", options.logFile));
-    return 1;
+  if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
+  if (!options.logFile.empty()) {
+    if (std::string clash = LogFileClash(options); !clash.empty()) {
+      Debug::LogError(fmt::format("Cannot write the log to {}: {}", options.logFile, clash));
+      return 1;
+    }
+    if (!Debug::SetLogFile(options.logFile)) {
+      Debug::LogError(fmt::format("Cannot write the log file {}", options.logFile));
+      return 1;
+    }
   }
   if (options.seed) URandom::Init(*options.seed);
-  if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
   DeviceControls device(Platform::InstallDesktop(!options.headless));
   InputScript script;
   if (!options.inputFile.empty()) {

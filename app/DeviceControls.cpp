@@ -1,5 +1,7 @@
 #include "app/DeviceControls.h"
 
+#include <fmt/format.h>
+
 #include "engine/audio/Microphone.h"
 #include "platform/AdsNetwork.h"
 
@@ -12,6 +14,16 @@ const char* const kDeviceKeysHelp =
     "  ] / [            screen brightness up / down\n"
     "  C                plug the charger in or pull it out\n"
     "  P                leave the app and come back (pause / resume)\n";
+
+namespace {
+// A whole number from lo to hi, read without narrowing first (4294967297 is not 1).
+bool WholeNumberIn(const InputScript::Json& j, int64_t lo, int64_t hi) {
+  if (!j.is_number_integer()) return false;
+  if (j.is_number_unsigned()) return hi >= 0 && j.get<uint64_t>() <= static_cast<uint64_t>(hi);
+  const int64_t v = j.get<int64_t>();
+  return v >= lo && v <= hi;
+}
+}  // namespace
 
 void DeviceControls::StepVolume(int steps) {
   VolumeService& volume = Platform::Volume();
@@ -37,12 +49,14 @@ void DeviceControls::ToggleCharger() {
 
 void DeviceControls::RegisterScriptActions(InputScript& script) {
   script.On("volume", [this](const InputScript::Json& j, bool apply) -> std::string {
-    if (!j["volume"].is_number_integer()) return "\"volume\" is a whole number of steps, like +1 or -2";
+    // More steps than the scale has move it no further, so the count is bounded by the scale.
+    if (!WholeNumberIn(j["volume"], -VolumeService::kPhoneSteps, VolumeService::kPhoneSteps))
+      return fmt::format("\"volume\" is a whole number of steps from -{0} to {0}, like 1 or -2", VolumeService::kPhoneSteps);
     if (apply) StepVolume(j["volume"].get<int>());
     return {};
   });
   script.On("brightness", [](const InputScript::Json& j, bool apply) -> std::string {
-    if (!j["brightness"].is_number_integer() || j["brightness"].get<int>() < 1 || j["brightness"].get<int>() > 255)
+    if (!WholeNumberIn(j["brightness"], 1, 255))
       return "\"brightness\" is a whole number from 1 to 255";
     if (apply) Platform::Brightness().SetBrightness(j["brightness"].get<int>());
     return {};

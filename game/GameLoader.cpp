@@ -4,6 +4,8 @@
 #include "engine/core/Time.h"
 #include "engine/data/SceneLoader.h"
 #include "foundation/DateTime.h"
+#include "foundation/Format.h"
+#include "foundation/GameSettings.h"
 #include "foundation/LocalNotificationService.h"
 #include "foundation/LocaleService.h"
 #include "storage/DBManager.h"
@@ -39,7 +41,13 @@ Routine GameLoader::StartUp() {
   audio.Reset(config);
   DontDestroyOnLoad(gameObject());
   DBManager::Init(this);
-  while (!UserDBManager::wasInited()) co_await NextFrame{};
+  while (!UserDBManager::wasInited()) {
+    if (UserDBManager::LoadFailed()) {
+      ShowProfileError();
+      co_return;
+    }
+    co_await NextFrame{};
+  }
 
   LocalNotificationService::CancelAllLocalNotification();
   const int hour = DateTime::Now().Hour();
@@ -56,6 +64,18 @@ Routine GameLoader::StartUp() {
   }
   if (AudioSource* m = music.get()) m->SetEnabled(UserDBManager::user->Current().isMusic);
   SceneManager::LoadScene(1);
+}
+
+// The texts come in the device's language: the profile that names the player's is unreadable.
+void GameLoader::ShowProfileError() {
+  GameObject* panel = profileError.get();
+  TextLabel* label = profileErrorText.get();
+  if (!panel || !label) return;
+  LocaleService& locale = LocaleService::Instance();
+  label->text = "<b>" + locale.GetString("profile_error_title") + "</b>\n\n" +
+                Format(locale.GetString("profile_error_text"), UserDBManager::FilePath().string());
+  GameSettings::ApplyFontStyle(label, false, true);
+  panel->SetActive(true);
 }
 
 void GameLoader::OnDestroy() { UserDBManager::Shutdown(); }

@@ -33,8 +33,8 @@ void RecordingAttributionSdk::SendEvent(const std::string& name, const Attributi
 
 void RecordingAppAnalyticsSdk::ReportEvent(const std::string& name, const AnalyticsParameters& parameters) {
   ordered_json map = ordered_json::object();
-  for (const auto& [key, value] : parameters)
-    std::visit([&map, &key](const auto& v) { map[key] = v; }, value);
+  // Not a structured binding: clang 14 (the fuzz build) cannot capture one.
+  for (const auto& entry : parameters) std::visit([&](const auto& v) { map[entry.first] = v; }, entry.second);
   out.Write({{"event", name}, {"params", std::move(map)}});
 }
 

@@ -47,9 +47,14 @@ fs::path DataFolder::FromEnvironment(const char* xdgDataHome, const char* home) 
   return (base / ".local" / "share" / "quirk").lexically_normal();
 }
 
+fs::path DataFolder::Where() {
+  if (!path_.empty()) return path_;
+  return !chosen_.empty() ? chosen_ : FromEnvironment(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
 const fs::path& DataFolder::Path() {
   if (!path_.empty()) return path_;
-  path_ = !chosen_.empty() ? chosen_ : FromEnvironment(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  path_ = Where();
   std::error_code error;
   fs::create_directories(path_, error);
   if (error || !fs::is_directory(path_, error))

@@ -13,6 +13,8 @@ class DataFolder {
   /// The folder, made (with its parents) on the first call after Set or Reset. Always an absolute
   /// path; if it cannot be made, that is logged once and the files kept in it fail to save.
   static const std::filesystem::path& Path();
+  /// The folder Path gives, without making it (for checks made before anything is opened).
+  static std::filesystem::path Where();
   /// Back to the environment's choice; nothing is made until the next Path.
   static void Reset();
 

@@ -8,7 +8,9 @@
 
 class DeviceId {
  public:
-  explicit DeviceId(std::filesystem::path folder) : file_(std::move(folder) / "device_id") {}
+  static constexpr const char* FILE_NAME = "device_id";
+
+  explicit DeviceId(std::filesystem::path folder) : file_(std::move(folder) / FILE_NAME) {}
   /// The id; the first call reads the file, or makes the id and writes it when the file is missing
   /// or holds no id. If it cannot be written the id lasts for this run only (logged).
   const std::string& Get();

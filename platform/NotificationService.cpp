@@ -8,6 +8,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
+#include "engine/data/JsonText.h"
 #include "platform/ReplaceFile.h"
 
 namespace fs = std::filesystem;
@@ -67,7 +68,7 @@ void NotificationService::Send(LocalNotification notification, std::chrono::mill
   Schedule(notification);
 }
 
-FileNotifications::FileNotifications(const fs::path& folder) : file_(folder / "notifications.json") { Load(); }
+FileNotifications::FileNotifications(const fs::path& folder) : file_(folder / FILE_NAME) { Load(); }
 
 void FileNotifications::Schedule(const LocalNotification& notification) {
   // Kept as the file keeps it (8-bit colour), so Pending reads the same before and after a restart.
@@ -94,10 +95,25 @@ void FileNotifications::CancelAll() {
 std::vector<LocalNotification> FileNotifications::Pending() const { return Values(pending_); }
 
 void FileNotifications::Load() {
-  std::ifstream in(file_);
-  if (!in) return;  // first run
-  json document = json::parse(in, nullptr, /*allow_exceptions=*/false);
-  if (document.is_discarded() || !document.is_array()) {
+  std::error_code error;
+  const fs::file_status status = fs::status(file_, error);
+  if (!fs::exists(status)) return;  // first run
+  if (!fs::is_regular_file(status)) {
+    writable_ = false;
+    Debug::LogError(fmt::format("{}: not a file; the notifications of this run are not written", file_.string()));
+    return;
+  }
+  std::string text;
+  bool read = false;
+  try {
+    std::ifstream in(file_, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), {});  // a read error raises from the buffer
+    read = !in.bad();
+  } catch (const std::exception&) {
+  }
+  json document;
+  std::string problem;
+  if (!read || !ParseJsonText(file_.string(), text, document, problem) || !document.is_array()) {
     Debug::LogError(fmt::format("{}: not a notifications file; starting with none pending", file_.string()));
     return;
   }
@@ -124,6 +140,7 @@ void FileNotifications::Load() {
 }
 
 void FileNotifications::Save() const {
+  if (!writable_) return;
   json list = json::array();
   for (const auto& [id, n] : pending_)
     list.push_back({{"id", n.id},

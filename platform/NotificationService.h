@@ -40,9 +40,12 @@ class NotificationService {
 
 /// The desktop stand-in. A desktop shows nothing, so the pending notifications are kept in
 /// notifications.json in the given folder (rewritten on every change, read back on the next run)
-/// and each Send, Cancel and CancelAll is one log line.
+/// and each Send, Cancel and CancelAll is one log line. When that path is taken by something
+/// other than a file (a folder), that is logged once and the notifications live in memory only.
 class FileNotifications : public NotificationService {
  public:
+  static constexpr const char* FILE_NAME = "notifications.json";
+
   explicit FileNotifications(const std::filesystem::path& folder);
   void Cancel(int id) override;
   void CancelAll() override;
@@ -58,6 +61,7 @@ class FileNotifications : public NotificationService {
   void Save() const;
 
   std::filesystem::path file_;
+  bool writable_ = true;
   std::map<int, LocalNotification> pending_;
 };
 

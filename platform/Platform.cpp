@@ -93,7 +93,7 @@ DesktopControls Platform::InstallDesktop(bool window) {
   }
   // Each file is named after the game's provider that feeds the SDK, so that a reader of the
   // folder finds the class that wrote it.
-  const auto analytics = folder / "analytics";
+  const auto analytics = folder / ANALYTICS_FOLDER;
   Install<RecordingAttributionSdk>(s.attribution, analytics / "AppsFlyerProvider.jsonl");
   Install<RecordingAppAnalyticsSdk>(s.appAnalytics, analytics / "YandexMetricaProvider.jsonl");
   Install<RecordingGeneralAnalyticsSdk>(s.generalAnalytics, analytics / "FireBaseProvider.jsonl");

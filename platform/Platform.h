@@ -44,6 +44,9 @@ struct DesktopControls {
 
 class Platform {
  public:
+  /// The folder of the data folder where the analytics SDKs write their lines.
+  static constexpr const char* ANALYTICS_FOLDER = "analytics";
+
   static VolumeService& Volume();
   static BrightnessService& Brightness();
   static BatteryService& Battery();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/core/Debug.h"
 #include "foundation/Format.h"
 #include "foundation/NumberText.h"
 #include "storage/SQLiteQuery2.h"
@@ -39,6 +40,16 @@ std::string StatementText(std::string_view format, const std::vector<DBValue>& a
 }  // namespace
 
 SQLiteDB2::~SQLiteDB2() { Dispose(); }
+
+TransactionScope::~TransactionScope() {
+  if (done_) return;
+  try {
+    db_.FailTransaction();
+  } catch (const std::exception& e) {
+    // The first error is the one that propagates; this one is only reported.
+    Debug::LogError(std::string("DB: rollback failed: ") + e.what());
+  }
+}
 
 void SQLiteDB2::Open(const std::string& filename, bool createIfNotExist) {
   if (_db) throw SQLiteError("DB: '" + filename + "' already opened");

@@ -102,3 +102,21 @@ class SQLiteDB2 {
   std::unordered_map<std::string, std::vector<sqlite3_stmt*>> _statementCache;
   size_t _cachedStatements = 0;
 };
+
+/// One Begin/End level for a scope. A level left without Commit (a statement raised, or the
+/// COMMIT itself failed) is failed: the outermost level rolls back, an inner one dooms the
+/// transaction.
+class TransactionScope {
+ public:
+  explicit TransactionScope(SQLiteDB2& db) : db_(db) { db_.BeginTransaction(); }
+  TransactionScope(const TransactionScope&) = delete;
+  ~TransactionScope();
+  void Commit() {
+    db_.EndTransaction();
+    done_ = true;
+  }
+
+ private:
+  SQLiteDB2& db_;
+  bool done_ = false;
+};

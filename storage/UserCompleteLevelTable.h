@@ -32,8 +32,9 @@ class UserCompleteLevelTable : public WriteableDBTable2 {
 
   /// Records the level (overwriting an earlier completion's time and error). When the level's
   /// place in the play order is at or past the player's completed count, the count rises by one,
-  /// the player record is saved and the new count is reported (onLevelCompleteCount). Saves
-  /// with TrySave: a failed save is logged and the rest still happens.
+  /// the player record is saved and the new count is reported (onLevelCompleteCount). Both
+  /// saves go in one transaction, with TrySave: a failed save is logged, leaves neither in the
+  /// file, and the rest still happens.
   void SetCompleteLevel(int levelNumber, float time, const std::string& error);
 
   /// Where the completed count goes when it rises: AnalyticsService::LevelCompleteCount. The

@@ -1,12 +1,15 @@
 #include "storage/UserDBManager.h"
 
+#include <fmt/format.h>
+
 #include <cassert>
 #include <optional>
 #include <utility>
 
 #include "engine/core/Debug.h"
 #include "platform/DataFolder.h"
-#include "storage/TransactionScope.h"
+#include "storage/SQLiteQuery2.h"
+#include "storage/SQLiteDB2.h"
 #include "storage/UserCompleteLevelTable.h"
 #include "storage/UserDeviceTable.h"
 #include "storage/UserHelpLevelTable.h"
@@ -20,30 +23,70 @@ void UserDBManager::Init(Behaviour* host) {
   host->StartRoutine(InitWithDelay());
 }
 
+namespace {
+// Reads every page once, so that a damaged file (truncated, overwritten) is found before the
+// tables are loaded and anything is written to it.
+void CheckReadable(SQLiteDB2& db) {
+  auto query = db.Query("PRAGMA quick_check;");
+  std::string verdict = query->Step() ? query->GetString("quick_check") : "no answer";
+  query->Release();
+  if (verdict != "ok") throw SQLiteError("DB: damaged: " + verdict);
+}
+}  // namespace
+
+std::filesystem::path UserDBManager::FilePath() { return DataFolder::Path() / UserDBFilename; }
+
+template <class T>
+bool UserDBManager::LoadTable(std::unique_ptr<T>& table) {
+  try {
+    table = WriteableDBTable2::Create<T>(database);
+  } catch (const std::exception& e) {
+    Debug::LogError(fmt::format("Error load user DB table {}: {}", T::TABLE_NAME, e.what()));
+    FailLoad();
+    return false;
+  }
+  OnTableLoaded(*table);
+  return true;
+}
+
+void UserDBManager::FailLoad() {
+  // Nothing may read or write a half-loaded profile: the file stays as it was found.
+  _loadFailed = true;
+  userHelpLevel.reset();
+  userCompleteLevel.reset();
+  user.reset();
+  userDevice.reset();
+  Shutdown();
+}
+
 Routine UserDBManager::InitWithDelay() {
+  const std::filesystem::path file = FilePath();
+  std::error_code error;
+  const bool emptyFile = std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) == 0;
   database = std::make_shared<SQLiteDB2>();
   try {
-    database->Open((DataFolder::Path() / UserDBFilename).string(), true);
-  } catch (const SQLiteError&) {
+    database->Open(file.string(), true);
+    CheckReadable(*database);
+  } catch (const SQLiteError& e) {
     Debug::LogError("Error open user DB");
+    Debug::LogWarning(fmt::format("{}: {}", file.string(), e.what()));
+    database->Close();
+    _loadFailed = true;
     co_return;
   }
+  if (emptyFile) Debug::LogWarning(fmt::format("{} was empty: a new profile is made in its place", file.string()));
   _wasOpened = true;
   _loadingTableCount = 0;
   _loadingTableTotalCount = 4;
   loadingProgress = 0;
 
-  userDevice = WriteableDBTable2::Create<UserDeviceTable>(database);
-  OnTableLoaded(*userDevice);
+  if (!LoadTable(userDevice)) co_return;
   co_await NextFrame{};
-  user = WriteableDBTable2::Create<UserTable>(database);
-  OnTableLoaded(*user);
+  if (!LoadTable(user)) co_return;
   co_await NextFrame{};
-  userCompleteLevel = WriteableDBTable2::Create<UserCompleteLevelTable>(database);
-  OnTableLoaded(*userCompleteLevel);
+  if (!LoadTable(userCompleteLevel)) co_return;
   co_await NextFrame{};
-  userHelpLevel = WriteableDBTable2::Create<UserHelpLevelTable>(database);
-  OnTableLoaded(*userHelpLevel);
+  if (!LoadTable(userHelpLevel)) co_return;
   co_await NextFrame{};
 
   if (_loadingTableTotalCount != static_cast<int>(initedTables.size()))
@@ -132,4 +175,5 @@ void UserDBManager::Reset() {
   _wasInited = false;
   _wasOpened = false;
   _isCheckChangeData = false;
+  _loadFailed = false;
 }

@@ -7,11 +7,15 @@
 // others), then "User", "UserCompleteLevel" and "UserHelpLevel", then calls each table's
 // OnLoadComplete one per frame, and sets wasInited eight frames after the file was opened. A
 // table that failed an integrity check leads to the player record's isLocalBan being set and
-// saved. A file that cannot be opened logs "Error open user DB" and the profile never becomes
-// ready. Main thread only.
+// saved. A file that cannot be opened or is damaged (every page is read once first) logs
+// "Error open user DB"; a table that fails to load (a value that does not convert, a full disk)
+// logs its error. Either way the profile never becomes ready, loadFailed() turns true and the
+// file is closed as it was found. An empty file is logged and becomes a new profile. Main
+// thread only.
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -46,6 +50,10 @@ class UserDBManager {
   /// All tables are loaded. (Also read as wasInited.)
   static bool WasInited() { return _wasInited; }
   static bool wasInited() { return _wasInited; }
+  /// The profile will never become ready this run (see above).
+  static bool LoadFailed() { return _loadFailed; }
+  /// Where the profile file is: the data folder and UserDBFilename.
+  static std::filesystem::path FilePath();
   static void OnTableLoaded(WriteableDBTable2& table);
   /// Closes the file; the tables stay, and their saves then do nothing. A second call does nothing.
   static void Shutdown();
@@ -64,9 +72,13 @@ class UserDBManager {
 
  private:
   static Routine InitWithDelay();
+  template <class T>
+  static bool LoadTable(std::unique_ptr<T>& table);
+  static void FailLoad();
 
   static inline bool _wasInit = false;
   static inline bool _wasInited = false;
   static inline bool _wasOpened = false;
   static inline bool _isCheckChangeData = false;
+  static inline bool _loadFailed = false;
 };

@@ -11,7 +11,7 @@
 #include "engine/core/Debug.h"
 #include "foundation/NumberText.h"
 #include "storage/SQLiteQuery2.h"
-#include "storage/TransactionScope.h"
+#include "storage/SQLiteDB2.h"
 #include "storage/UserDBManager.h"
 #include "storage/UserDeviceTable.h"
 

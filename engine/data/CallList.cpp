@@ -31,12 +31,18 @@ bool ReadArg(const Json& args, size_t wantKind, CallArg& out, LoadContext& c) {
     case 1:
       if (a.is_boolean()) return out = a.get<bool>(), true;
       break;
-    case 2:
-      if (a.is_number_integer()) return out = a.get<int>(), true;
+    case 2: {
+      int value = 0;
+      if (a.is_number_integer() && FieldCodec<int>::Read(a, value, c)) return out = value, true;
+      if (c.failed()) return false;
       break;
-    case 3:
-      if (a.is_number()) return out = a.get<float>(), true;
+    }
+    case 3: {
+      float value = 0;
+      if (a.is_number() && FieldCodec<float>::Read(a, value, c)) return out = value, true;
+      if (c.failed()) return false;
       break;
+    }
     case 4:
       if (a.is_string()) return out = a.get<std::string>(), true;
       break;

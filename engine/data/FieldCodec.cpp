@@ -105,7 +105,10 @@ bool ReadFloats(const Json& j, float* out, size_t minCount, size_t maxCount, Loa
   }
   for (size_t i = 0; i < j.size(); ++i) {
     if (!j[i].is_number()) return c.Fail("expected an array of numbers");
-    out[i] = j[i].get<float>();
+    if (!NumberAs(j[i], out[i])) {
+      LoadContext::Scope at(c, i);
+      return c.Fail("number out of range");
+    }
   }
   return true;
 }

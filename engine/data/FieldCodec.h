@@ -136,12 +136,25 @@ struct FieldCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I
   static Json Write(const I& v, const WriteContext&) { return v; }
 };
 
+namespace detail {
+/// A JSON number as F; false when it is none or lies outside F's range (1e300 for a float).
+template <class F>
+bool NumberAs(const Json& j, F& v) {
+  if (!j.is_number()) return false;
+  const double d = j.get<double>();
+  if (d < -static_cast<double>(std::numeric_limits<F>::max()) || d > static_cast<double>(std::numeric_limits<F>::max()))
+    return false;
+  v = static_cast<F>(d);
+  return true;
+}
+}  // namespace detail
+
 template <class F>
 struct FieldCodec<F, std::enable_if_t<std::is_floating_point_v<F>>> : PlainCopy<F> {
   static std::string TypeName() { return "float"; }
   static bool Read(const Json& j, F& v, LoadContext& c) {
     if (!j.is_number()) return c.Fail("expected a number");
-    v = j.get<F>();
+    if (!detail::NumberAs(j, v)) return c.Fail("number out of range");
     return true;
   }
   static Json Write(const F& v, const WriteContext&) { return v; }

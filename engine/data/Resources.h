@@ -8,6 +8,7 @@
 // else holds. A resource kind T takes part by specialising ResourceLoader<T>.
 
 #include <array>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -68,7 +69,14 @@ class Resources {
       }
       return nullptr;
     }
-    std::shared_ptr<T> loaded = ResourceLoader<T>::Load(*file, error);
+    std::shared_ptr<T> loaded;
+    try {
+      loaded = ResourceLoader<T>::Load(*file, error);
+    } catch (const std::exception& e) {
+      // The loaders report bad data themselves; whatever still escapes them stops here, so a
+      // broken file is never more than a missing one to the caller.
+      error = file->fileName + ": cannot be loaded: " + e.what();
+    }
     if (!loaded) {
       if (error.empty()) error = file->fileName + ": cannot be loaded";
       Debug::LogError(error);

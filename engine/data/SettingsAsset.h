@@ -10,6 +10,7 @@
 //   auto settings = Resources::Load<GameSettings>("Settings/GameSettings");
 
 #include "engine/data/Fields.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/Resources.h"
 
 class SettingsAsset {
@@ -23,12 +24,7 @@ class SettingsAsset {
 template <class T>
 std::shared_ptr<T> ParseSettings(const std::string& fileName, std::string_view text, std::string& error) {
   Json doc;
-  try {
-    doc = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    error = fileName + ": bad JSON: " + e.what();
-    return nullptr;
-  }
+  if (!ParseJsonText(fileName, text, doc, error)) return nullptr;
   auto asset = std::make_shared<T>();
   LoadContext c(fileName);
   if (!TableOf<T>().ReadObject(asset.get(), doc, c, "settings") || !c.RunDeferred()) {

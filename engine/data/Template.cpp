@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/data/JsonText.h"
 
 namespace {
 // The inert objects of loaded templates, one store per world.
@@ -71,99 +72,115 @@ bool ReadRect(const Json& j, Transform* t, const RegisteredType& rectType, LoadC
   return rectType.fields->ReadObject(rectType.self(t), own, c, rectType.name);
 }
 
-GameObject* BuildNode(const Json& node, Transform* parent, Scene& store, LoadContext& c, bool* rootActive) {
-  if (!node.is_object()) {
-    c.Fail("expected an object");
-    return nullptr;
-  }
-  if (!CheckKeys(node, {"name", "active", "layer", "transform", "rect", "components", "children"}, c, "an object"))
-    return nullptr;
+// What an object says of itself: checked keys, name, active flag, layer and transform kind.
+struct NodeHeader {
   std::string name = "GameObject";
   bool active = true;
   int layer = 0;
-  if (!ReadMember(node, "name", name, c) || !ReadMember(node, "active", active, c) || !ReadMember(node, "layer", layer, c))
-    return nullptr;
-  if (node.contains("transform") && node.contains("rect")) {
-    c.Fail("an object has \"transform\" or \"rect\", not both");
-    return nullptr;
-  }
+  const RegisteredType* rectType = nullptr;  // set for "rect": the object gets a rect transform
+};
 
-  const RegisteredType* rectType = nullptr;
+bool ReadNodeHeader(const Json& node, NodeHeader& header, LoadContext& c) {
+  if (!node.is_object()) return c.Fail("expected an object");
+  if (!CheckKeys(node, {"name", "active", "layer", "transform", "rect", "components", "children"}, c, "an object"))
+    return false;
+  if (!ReadMember(node, "name", header.name, c) || !ReadMember(node, "active", header.active, c) ||
+      !ReadMember(node, "layer", header.layer, c))
+    return false;
+  if (node.contains("transform") && node.contains("rect"))
+    return c.Fail("an object has \"transform\" or \"rect\", not both");
   if (node.contains("rect")) {
-    rectType = ComponentRegistry::Instance().Find("RectTransform");
-    if (!rectType || !rectType->type) {
+    header.rectType = ComponentRegistry::Instance().Find("RectTransform");
+    if (!header.rectType || !header.rectType->type) {
       LoadContext::Scope at(c, "rect");
-      c.Fail("rect transforms are not available");
-      return nullptr;
+      return c.Fail("rect transforms are not available");
     }
   }
-  const ComponentType& transformType = rectType ? *rectType->type : ComponentType::Of<Transform>();
+  return true;
+}
+
+// The object under `parent`, or a stored root (kept inactive; clones take the authored flag).
+GameObject* CreateNodeObject(const NodeHeader& header, Transform* parent, Scene& store, bool* rootActive) {
+  const ComponentType& transformType = header.rectType ? *header.rectType->type : ComponentType::Of<Transform>();
   std::unique_ptr<Component> made = transformType.create();
   std::unique_ptr<Transform> transform(static_cast<Transform*>(made.release()));
-
   GameObject* object;
   if (parent) {
-    object = GameObject::CreateWithTransform(name, std::move(transform), transformType, parent);
-    object->SetActive(active);
+    object = GameObject::CreateWithTransform(header.name, std::move(transform), transformType, parent);
+    object->SetActive(header.active);
   } else {
-    object = GameObject::CreateIn(store, name, std::move(transform), transformType);
-    object->SetActive(false);  // stored roots stay inert; clones take the authored flag
-    *rootActive = active;
+    object = GameObject::CreateIn(store, header.name, std::move(transform), transformType);
+    object->SetActive(false);
+    *rootActive = header.active;
   }
-  object->layer = layer;
+  object->layer = header.layer;
+  return object;
+}
 
-  if (node.contains("transform") && !ReadTransform(node["transform"], object->transform(), c)) return object;
-  if (rectType && !ReadRect(node["rect"], object->transform(), *rectType, c)) return object;
+bool ReadNodePlacement(const Json& node, GameObject* object, const NodeHeader& header, LoadContext& c) {
+  if (node.contains("transform")) return ReadTransform(node["transform"], object->transform(), c);
+  if (header.rectType) return ReadRect(node["rect"], object->transform(), *header.rectType, c);
+  return true;
+}
 
-  if (node.contains("components")) {
-    LoadContext::Scope at(c, "components");
-    const Json& list = node["components"];
-    if (!list.is_array()) {
-      c.Fail("expected an array");
-      return object;
-    }
-    for (size_t i = 0; i < list.size(); ++i) {
-      LoadContext::Scope item(c, i);
-      const Json& entry = list[i];
-      if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
-        c.Fail(R"(a component needs a "type")");
-        return object;
-      }
-      if (!CheckKeys(entry, {"type", "enabled", "fields"}, c, "a component")) return object;
-      const std::string typeName = entry["type"].get<std::string>();
-      const RegisteredType* type = ComponentRegistry::Instance().Find(typeName);
-      if (!type) {
-        LoadContext::Scope k(c, "type");
-        c.Fail(fmt::format("unknown component type '{}'", typeName));
-        return object;
-      }
-      if (!type->type || type->isTransform) {
-        LoadContext::Scope k(c, "type");
-        c.Fail(fmt::format("'{}' cannot be added as a component", typeName));
-        return object;
-      }
-      Component* component = object->AddComponent(*type->type);
-      bool enabled = true;
-      if (!ReadMember(entry, "enabled", enabled, c)) return object;
-      if (auto* b = dynamic_cast<Behaviour*>(component); b && !enabled) b->SetEnabled(false);
-      if (entry.contains("fields")) {
-        LoadContext::Scope k(c, "fields");
-        if (!type->fields->ReadObject(type->self(component), entry["fields"], c, typeName)) return object;
-      }
-    }
+// One entry of "components": its type, enabled flag and fields.
+bool AddNodeComponent(const Json& entry, GameObject* object, LoadContext& c) {
+  if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
+    return c.Fail(R"(a component needs a "type")");
+  if (!CheckKeys(entry, {"type", "enabled", "fields"}, c, "a component")) return false;
+  const std::string typeName = entry["type"].get<std::string>();
+  const RegisteredType* type = ComponentRegistry::Instance().Find(typeName);
+  if (!type || !type->type || type->isTransform) {
+    LoadContext::Scope k(c, "type");
+    return c.Fail(type ? fmt::format("'{}' cannot be added as a component", typeName)
+                       : fmt::format("unknown component type '{}'", typeName));
   }
-  if (node.contains("children")) {
-    LoadContext::Scope at(c, "children");
-    const Json& list = node["children"];
-    if (!list.is_array()) {
-      c.Fail("expected an array");
-      return object;
-    }
-    for (size_t i = 0; i < list.size() && !c.failed(); ++i) {
-      LoadContext::Scope item(c, i);
-      BuildNode(list[i], object->transform(), store, c, nullptr);
-    }
+  Component* component = object->AddComponent(*type->type);
+  bool enabled = true;
+  if (!ReadMember(entry, "enabled", enabled, c)) return false;
+  if (auto* b = dynamic_cast<Behaviour*>(component); b && !enabled) b->SetEnabled(false);
+  if (!entry.contains("fields")) return true;
+  LoadContext::Scope k(c, "fields");
+  return type->fields->ReadObject(type->self(component), entry["fields"], c, typeName);
+}
+
+bool AddNodeComponents(const Json& node, GameObject* object, LoadContext& c) {
+  if (!node.contains("components")) return true;
+  LoadContext::Scope at(c, "components");
+  const Json& list = node["components"];
+  if (!list.is_array()) return c.Fail("expected an array");
+  for (size_t i = 0; i < list.size(); ++i) {
+    LoadContext::Scope item(c, i);
+    if (!AddNodeComponent(list[i], object, c)) return false;
   }
+  return true;
+}
+
+GameObject* BuildNode(const Json& node, Transform* parent, Scene& store, LoadContext& c, bool* rootActive);
+
+// Recursion depth is bounded by the JSON nesting limit that the text passed before parsing.
+void BuildNodeChildren(const Json& node, GameObject* object, Scene& store, LoadContext& c) {
+  if (!node.contains("children")) return;
+  LoadContext::Scope at(c, "children");
+  const Json& list = node["children"];
+  if (!list.is_array()) {
+    c.Fail("expected an array");
+    return;
+  }
+  for (size_t i = 0; i < list.size() && !c.failed(); ++i) {
+    LoadContext::Scope item(c, i);
+    BuildNode(list[i], object->transform(), store, c, nullptr);
+  }
+}
+
+// An object and its subtree. After a failure the object made so far is returned all the same,
+// so that the caller discards it with the rest of the partial tree.
+GameObject* BuildNode(const Json& node, Transform* parent, Scene& store, LoadContext& c, bool* rootActive) {
+  NodeHeader header;
+  if (!ReadNodeHeader(node, header, c)) return nullptr;
+  GameObject* object = CreateNodeObject(header, parent, store, rootActive);
+  if (ReadNodePlacement(node, object, header, c) && AddNodeComponents(node, object, c))
+    BuildNodeChildren(node, object, store, c);
   return object;
 }
 }  // namespace
@@ -176,12 +193,7 @@ Template::~Template() {
 std::shared_ptr<Template> ParseTemplate(const std::string& fileName, std::string_view text, std::string& error) {
   LoadContext c(fileName);
   Json doc;
-  try {
-    doc = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    error = fmt::format("{}: bad JSON: {}", fileName, e.what());
-    return nullptr;
-  }
+  if (!ParseJsonText(fileName, text, doc, error)) return nullptr;
   Scene* store = Store();
   if (!store) {
     error = fileName + ": templates need a running world";
@@ -222,9 +234,9 @@ std::shared_ptr<Template> ParseTemplate(const std::string& fileName, std::string
   if (many) {
     LoadContext::Scope at(c, "roots");
     if (!doc["roots"].is_array()) {
-    c.Fail("expected an array");
-    return fail();
-  }
+      c.Fail("expected an array");
+      return fail();
+    }
     for (size_t i = 0; i < doc["roots"].size() && !c.failed(); ++i) {
       LoadContext::Scope item(c, i);
       build(doc["roots"][i]);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/data/JsonText.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Screen.h"
 
@@ -108,6 +110,8 @@ bool InputScript::Parse(std::string_view text, const std::string& fileName, std:
       return false;
     };
     if (raw.find_first_not_of(" \t\r") == std::string::npos) continue;
+    if (auto place = FindTooDeepNesting(raw))
+      return fail(fmt::format("{}: nested deeper than {} arrays and objects", *place, kMaxJsonDepth));
     Json j = Json::parse(raw, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return fail("not a JSON object");
     if (!j.contains("frame") || !j["frame"].is_number_integer() || j["frame"].get<int64_t>() < 1)
@@ -132,9 +136,22 @@ bool InputScript::Load(const std::string& path, std::string& error) {
     error = path + ": cannot be read";
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), path, error);
+  // Read in pieces and stop past the limit, so that an endless file (/dev/zero) is refused, not
+  // read whole.
+  std::string text;
+  std::array<char, 1 << 16> piece;
+  while (in.read(piece.data(), piece.size()) || in.gcount() > 0) {
+    text.append(piece.data(), static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxBytes) {
+      error = fmt::format("{}: longer than {} MiB, the most a script may hold", path, kMaxBytes >> 20);
+      return false;
+    }
+  }
+  if (in.bad()) {
+    error = path + ": cannot be read";
+    return false;
+  }
+  return Parse(text, path, error);
 }
 
 void InputScript::Attach(World& world, std::function<Vector2Int()> screenSize) {

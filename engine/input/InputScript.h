@@ -8,7 +8,7 @@
 //   {"frame": 40, "pause": true}      {"frame": 90, "quit": true}
 // Other actions ("volume", "brightness", "battery", ...) come from handlers registered by name
 // before the file is read. Every line is checked when the file is read; the first bad line
-// stops the run with its number.
+// stops the run with its number, and so does a file longer than kMaxBytes.
 
 #include <functional>
 #include <map>
@@ -28,6 +28,9 @@ class InputScript {
   /// Applies one action at its frame; returns "" or an error text. Validation calls it with
   /// `apply` false, which must only check the value.
   using Handler = std::function<std::string(const Json& line, bool apply)>;
+
+  /// The largest script Load reads: a million frames of touches at some 60 bytes a line.
+  static constexpr size_t kMaxBytes = size_t{64} << 20;
 
   InputScript();
   /// Registers an action name with its handler.

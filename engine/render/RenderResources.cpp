@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/data/Fields.h"
+#include "engine/data/JsonText.h"
 #include "engine/render/Emoji.h"
 #include "engine/render/Font.h"
 #include "engine/render/FontMaterial.h"
@@ -41,12 +42,7 @@ struct SystemFont {
 template <class R>
 bool ReadFieldsFile(const std::string& fileName, const std::string& text, R& out, std::string& error) {
   Json doc;
-  try {
-    doc = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    error = fileName + ": bad JSON: " + e.what();
-    return false;
-  }
+  if (!ParseJsonText(fileName, text, doc, error)) return false;
   LoadContext c(fileName);
   if (!TableOf<R>().ReadObject(&out, doc, c, "asset") || !c.RunDeferred()) {
     error = c.error();

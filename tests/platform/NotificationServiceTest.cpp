@@ -106,3 +106,17 @@ TEST_F(NotificationFile, BadEntriesAreSkippedWithTheirPathAndABrokenFileStartsEm
   EXPECT_TRUE(FileNotifications(folder.path()).Pending().empty());
   EXPECT_EQ(log.Lines(LogLevel::Error).size(), 1u);
 }
+
+TEST_F(NotificationFile, AFolderInPlaceOfTheFileIsReportedOnceAndLeftAlone) {
+  std::filesystem::create_directories(folder.path() / "notifications.json" / "inside");
+  FileNotifications service(folder.path());
+  service.Send(Reminder(1, "Back soon?"), 24h);
+  service.Send(Reminder(2, "Still there?"), 48h);
+  service.Cancel(1);
+  EXPECT_EQ(service.Pending().size(), 1u);  // kept for this run
+  EXPECT_EQ(log.Lines(LogLevel::Error),
+            std::vector<std::string>{(folder.path() / "notifications.json").string() +
+                                     ": not a file; the notifications of this run are not written"});
+  EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "notifications.json" / "inside"));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "notifications.json.tmp"));
+}

@@ -81,6 +81,7 @@ TEST_F(ProfileLoadTest, AFileThatCannotBeOpenedNeverBecomesReady) {
   LogCapture log;
   LoadProfile();
   EXPECT_FALSE(UserDBManager::WasInited());
+  EXPECT_TRUE(UserDBManager::LoadFailed());
   EXPECT_EQ(log.Lines(LogLevel::Error), std::vector<std::string>{"Error open user DB"});
   EXPECT_TRUE(UserDBManager::initedTables.empty());
 }
@@ -95,6 +96,10 @@ TEST_F(ProfileLoadTest, AValueThatDoesNotConvertStopsTheLoad) {
   ASSERT_EQ(log.Lines(LogLevel::Error).size(), 1u);
   EXPECT_NE(log.Lines(LogLevel::Error)[0].find("DB: cannot read 'many' as int (field keyCount)"), std::string::npos);
   EXPECT_EQ(UserDBManager::user, nullptr);
+  // Nothing is left to read or write the half-loaded profile.
+  EXPECT_TRUE(UserDBManager::LoadFailed());
+  EXPECT_EQ(UserDBManager::userDevice, nullptr);
+  EXPECT_EQ(UserDBManager::database, nullptr);
 }
 
 TEST_F(ProfileLoadTest, AfterShutdownSavesDoNothing) {

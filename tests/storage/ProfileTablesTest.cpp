@@ -140,6 +140,30 @@ TEST_F(ProfileTablesTest, AnEmptyDeviceIdIsRefilledFromTheDevice) {
   EXPECT_EQ(Stored(DbPath(), "UserDevice", 1, "deviceId"), "replacement-device");
 }
 
+// A run that stops between the two writes must not leave the count ahead of the records: both
+// go in one transaction, so a failed one leaves neither in the file.
+TEST_F(ProfileTablesTest, TheCountAndTheCompletionRecordAreSavedTogether) {
+  UserCompleteLevelTable& levels = *UserDBManager::userCompleteLevel;
+  levels.SetCompleteLevel(10, 5.0f, "");
+  ASSERT_EQ(Stored(DbPath(), "User", 1, "levelCompleteCount"), "1");
+  // The file refuses the second write, as a disk that fills up (or a kill) between them would.
+  Rows(DbPath(), "CREATE TRIGGER refuse BEFORE INSERT ON UserCompleteLevel WHEN NEW.id = 20 "
+                 "BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
+  LogCapture log;
+  levels.SetCompleteLevel(20, 7.0f, "");
+  EXPECT_EQ(log.Lines(LogLevel::Error),
+            std::vector<std::string>{"Profile save of UserCompleteLevel record 20 failed: SQLite step fail! error: disk full"});
+  EXPECT_EQ(Stored(DbPath(), "User", 1, "levelCompleteCount"), "1");
+  EXPECT_EQ(Stored(DbPath(), "UserCompleteLevel", 20, "time"), "<none>");
+
+  // Play went on with both in memory; the next saves write them.
+  Rows(DbPath(), "DROP TRIGGER refuse;");
+  levels.GetObjectById<UserCompleteLevelRecord>(20)->Save();
+  User().Save();
+  EXPECT_EQ(Stored(DbPath(), "User", 1, "levelCompleteCount"), "2");
+  EXPECT_EQ(Stored(DbPath(), "UserCompleteLevel", 20, "time"), "7");
+}
+
 TEST_F(ProfileTablesTest, APlayerRecordWithAnotherIdIsKeptAndNoBlankOneIsMade) {
   UserDBManager::user->AddKey(4);  // 9 keys
   Rows(DbPath(), "UPDATE User SET id = 3 WHERE id = 1");
