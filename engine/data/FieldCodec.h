@@ -19,7 +19,6 @@
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -75,12 +74,6 @@ class LoadContext {
   std::string pointer_;
   std::optional<std::string> error_;
   std::vector<std::function<bool(LoadContext&)>> deferred_;
-  // The first child of each name, per object (null: the roots), made when a path first passes
-  // it. References resolve after the whole tree is built, so the index never goes stale, and
-  // a path costs its segments rather than a search of the siblings at each.
-  GameObject* Child(const GameObject* parent, std::string_view name) const;
-  GameObject* Walk(GameObject* from, std::string_view path) const;
-  mutable std::unordered_map<const GameObject*, std::unordered_map<std::string_view, GameObject*>> childIndex_;
 };
 
 /// Writes references as paths relative to `root` (debug dumps).
