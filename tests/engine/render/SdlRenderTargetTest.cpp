@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "engine/render/SdlRenderTarget.h"
 #include "engine/render/Texture2D.h"
 #include "tests/support/TempFolder.h"
@@ -161,5 +162,8 @@ TEST(SdlRenderTargetTest, ScreenshotsReadBackAsDrawn) {
   ASSERT_EQ(back->width(), 20);
   ASSERT_EQ(back->height(), 12);
   EXPECT_EQ(back->GetPixels32(), picture->GetPixels32());
-  EXPECT_FALSE(picture->SavePng((folder.path() / "missing" / "shot.png").string()));
+  LogCapture log;
+  const std::string nowhere = (folder.path() / "missing" / "shot.png").string();
+  EXPECT_FALSE(picture->SavePng(nowhere));
+  EXPECT_EQ(log.Lines(LogLevel::Error), (std::vector<std::string>{"Cannot write " + nowhere + ": No such file or directory"}));
 }
