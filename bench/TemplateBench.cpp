@@ -36,6 +36,18 @@ std::string BigTemplate() {
   return Json{{"format", 1}, {"root", root}}.dump();
 }
 
+// `count` objects under one root, each referring by path to an earlier sibling (a flat level of
+// many pieces is the case where resolving a path by searching the children grows quadratically).
+std::string FlatTemplate(int count) {
+  Json children = Json::array();
+  for (int i = 0; i < count; ++i) {
+    Json fields = {{"value", i}, {"link", {{"ref", "o" + std::to_string(i / 2)}}}};
+    children.push_back({{"name", "o" + std::to_string(i)},
+                        {"components", Json::array({{{"type", "BenchMark"}, {"fields", fields}}})}});
+  }
+  return Json{{"format", 1}, {"root", {{"name", "flat"}, {"children", children}}}}.dump();
+}
+
 void Register() {
   auto& r = ComponentRegistry::Instance();
   r.Add<Mark>("BenchMark");
@@ -69,4 +81,29 @@ void BM_InstantiateTemplate500(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_InstantiateTemplate500)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Time per object stays flat from 100 to 10,000 objects when parsing is linear in its references.
+void BM_ParseTemplateFlat(benchmark::State& state) {
+  Register();
+  World world;
+  const int count = static_cast<int>(state.range(0));
+  const std::string text = FlatTemplate(count);
+  for (auto _ : state) {
+    std::string error;
+    auto t = ParseTemplate("flat.json", text, error);
+    if (!t) return state.SkipWithError(error.c_str());
+    benchmark::DoNotOptimize(t);
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_ParseTemplateFlat)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The JSON parse alone, the floor under the template parse.
+void BM_ParseJsonFlat(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const std::string text = FlatTemplate(count);
+  for (auto _ : state) benchmark::DoNotOptimize(Json::parse(text));
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_ParseJsonFlat)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 }  // namespace

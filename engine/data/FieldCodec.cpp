@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
 #include "engine/data/ComponentRegistry.h"
 
 bool LoadContext::Fail(const std::string& message) {
@@ -53,30 +57,66 @@ void LoadContext::Defer(std::function<bool(LoadContext&)> fixup) {
   });
 }
 
+namespace {
+// The first child of each name, per object (null: the roots), made when a path first passes
+// it. It lives for one pass of the deferred fixups: references resolve only once the whole tree
+// is built, so the index never goes stale, and a path costs its segments rather than a search
+// of the siblings at each.
+struct ChildIndex {
+  const LoadContext* context = nullptr;
+  std::unordered_map<const GameObject*, std::unordered_map<std::string_view, GameObject*>> children;
+
+  GameObject* Child(const GameObject* parent, std::string_view name) {
+    auto [it, made] = children.try_emplace(parent);
+    if (made) {
+      auto& index = it->second;
+      if (parent)
+        for (const auto& child : parent->children()) index.try_emplace(child->name, child.get());
+      else
+        for (GameObject* root : context->refRoots) index.try_emplace(root->name, root);
+    }
+    auto found = it->second.find(name);
+    return found == it->second.end() ? nullptr : found->second;
+  }
+
+  // As Transform::Find reads a path, each step looked up by name.
+  GameObject* Walk(GameObject* from, std::string_view path) {
+    GameObject* current = from;
+    while (!path.empty() && current) {
+      const size_t slash = path.find('/');
+      current = Child(current, path.substr(0, slash));
+      path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return current == from ? nullptr : current;
+  }
+};
+
+thread_local ChildIndex* g_childIndex = nullptr;  // the index of the pass running on this thread
+}  // namespace
+
 bool LoadContext::RunDeferred() {
+  ChildIndex index{this, {}};
+  ChildIndex* outer = std::exchange(g_childIndex, &index);
   for (size_t i = 0; i < deferred_.size() && !failed(); ++i) deferred_[i](*this);
+  g_childIndex = outer;
   deferred_.clear();
   return !failed();
 }
 
 GameObject* LoadContext::ResolvePath(const std::string& path) const {
   if (refRoots.empty()) return nullptr;
+  ChildIndex once{this, {}};  // outside a pass of the fixups, an index for this path alone
+  ChildIndex& index = g_childIndex && g_childIndex->context == this ? *g_childIndex : once;
   if (!pathsNameTheRoot) {
     GameObject* root = refRoots.front();
     if (path.empty() || path == ".") return root;
-    Transform* t = root->transform()->Find(path);
-    return t ? t->gameObject() : nullptr;
+    return index.Walk(root, path);
   }
   // Several roots (a scene): the first segment names the root.
-  size_t slash = path.find('/');
-  std::string_view first = std::string_view(path).substr(0, slash);
-  for (GameObject* root : refRoots) {
-    if (root->name != first) continue;
-    if (slash == std::string::npos) return root;
-    Transform* t = root->transform()->Find(std::string_view(path).substr(slash + 1));
-    return t ? t->gameObject() : nullptr;
-  }
-  return nullptr;
+  const size_t slash = path.find('/');
+  GameObject* root = index.Child(nullptr, std::string_view(path).substr(0, slash));
+  if (!root || slash == std::string::npos) return root;
+  return index.Walk(root, std::string_view(path).substr(slash + 1));
 }
 
 namespace detail {

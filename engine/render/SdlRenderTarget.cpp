@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "engine/core/Debug.h"
 
@@ -35,12 +37,14 @@ std::unique_ptr<SdlRenderTarget> SdlRenderTarget::CreateForWindow(SDL_Window* wi
 SdlRenderTarget::SdlRenderTarget(SDL_Renderer* renderer, SDL_Surface* surface)
     : renderer_(renderer), surface_(surface) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  fillBlend_ = SDL_BLENDMODE_BLEND;
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderTarget::~SdlRenderTarget() {
   for (auto& [serial, t] : textures_) SDL_DestroyTexture(t.texture);
+  for (auto& [key, t] : stretched_) SDL_DestroyTexture(t.texture);
   SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
 }
@@ -68,8 +72,24 @@ void SdlRenderTarget::SetViewport(Vector2Int origin, Vector2Int size, Color back
     SDL_RenderSetViewport(renderer_, &r);
   }
   Color32 c(background);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-  SDL_RenderFillRect(renderer_, nullptr);
+  c.a = 255;
+  Fill(nullptr, c);
+}
+
+void SdlRenderTarget::Fill(const SDL_FRect* rect, Color32 c) {
+  // A transparent fill changes nothing; an opaque one writes its colour as it is, and blending
+  // it would cost the software renderer many times more for the same pixels.
+  if (c.a == 0) return;
+  const SDL_BlendMode mode = c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  if (mode != fillBlend_) {
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
+    fillBlend_ = mode;
+  }
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  if (rect)
+    SDL_RenderFillRectF(renderer_, rect);
+  else
+    SDL_RenderFillRect(renderer_, nullptr);
 }
 
 void SdlRenderTarget::SetClip(const Rect* clip) {
@@ -198,6 +218,10 @@ void SdlRenderTarget::Draw(const Texture2D* texture, const Vertex* vertices, int
   auto flushTriangles = [&](int end) {
     if (end <= pending) return;
     if (sdlTexture) SetMod(sdlTexture, {255, 255, 255, 255});
+    if (!sdlTexture && fillBlend_ != SDL_BLENDMODE_BLEND) {  // colour-only triangles blend by the draw mode
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+      fillBlend_ = SDL_BLENDMODE_BLEND;
+    }
     SDL_RenderGeometry(renderer_, sdlTexture, vertices_.data(), vertexCount, indices + pending, end - pending);
   };
   for (int i = 0; i + 6 <= indexCount; i += 3) {
@@ -219,13 +243,14 @@ void SdlRenderTarget::Draw(const Texture2D* texture, const Vertex* vertices, int
       }
     }
     if (!sdlTexture) {
-      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-      SDL_RenderFillRectF(renderer_, &quad.dst);
+      Fill(&quad.dst, c);
+    } else if (c.a == 0) {
+      // an invisible copy leaves every pixel as it was
     } else {
-      SetMod(sdlTexture, c);
       if (quad.upright) {
-        SDL_RenderCopyF(renderer_, sdlTexture, &quad.src, &quad.dst);
+        Copy(*texture, sdlTexture, quad.src, quad.dst, c);
       } else {
+        SetMod(sdlTexture, c);
         // The software renderer turns pictures with smoothing several times slower than
         // without; its triangles are unsmoothed too, so turned copies go unsmoothed there.
         const bool unsmooth = software_ && texture->filterMode == FilterMode::Bilinear;
@@ -241,12 +266,109 @@ void SdlRenderTarget::Draw(const Texture2D* texture, const Vertex* vertices, int
   flushTriangles(indexCount);
 }
 
+void SdlRenderTarget::Copy(const Texture2D& texture, SDL_Texture* sdlTexture, const SDL_Rect& src, const SDL_FRect& dst,
+                           Color32 color) {
+  const int w = int(dst.w), h = int(dst.h);
+  if (color.a == 255) {
+    // The middle of a sliced panel is one opaque colour stretched over much of the screen: the
+    // blended copy writes that colour times the tint (as SDL rounds it) everywhere, as a fill does.
+    if (const std::optional<Color32> texel = UniformOpaque(texture, src)) {
+      auto tint = [](uint8_t t, uint8_t m) { return static_cast<uint8_t>(unsigned(t) * m / 255); };
+      Fill(&dst, {tint(texel->r, color.r), tint(texel->g, color.g), tint(texel->b, color.b), 255});
+      return;
+    }
+  }
+  if (!software_ || texture.filterMode != FilterMode::Bilinear || (src.w == w && src.h == h)) {
+    SetMod(sdlTexture, color);
+    SDL_RenderCopyF(renderer_, sdlTexture, &src, &dst);
+    return;
+  }
+  // The software renderer stretches a smoothed copy into a picture of its own on every draw
+  // before it blends it; the stretched picture is kept while it is drawn every frame, and the
+  // copy is blended from it unscaled: the same pixels, without the stretch and the allocations.
+  const StretchKey key{texture.serial(), src.x, src.y, src.w, src.h, w, h};
+  Stretched& s = stretched_[key];
+  if (!s.texture || s.version != texture.version()) {
+    if (!s.texture) {
+      s.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+      if (!s.texture) {
+        stretched_.erase(key);
+        SetMod(sdlTexture, color);
+        SDL_RenderCopyF(renderer_, sdlTexture, &src, &dst);
+        return;
+      }
+      SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
+    }
+    Stretch(texture, src, s.texture, w, h);
+    s.version = texture.version();
+  }
+  s.usedInFrame = frame_;
+  SetMod(s.texture, color);
+  SDL_RenderCopyF(renderer_, s.texture, nullptr, &dst);
+}
+
+std::optional<Color32> SdlRenderTarget::UniformOpaque(const Texture2D& texture, const SDL_Rect& src) {
+  const UniformKey key{texture.serial(), src.x, src.y, src.w, src.h};
+  Uniform& u = uniform_[key];
+  if (u.checked && u.version == texture.version()) return u.color;
+  u.checked = true;
+  u.version = texture.version();
+  u.color.reset();
+  const auto& pixels = texture.GetPixels32();
+  const int width = texture.width(), height = texture.height();
+  if (src.x < 0 || src.y < 0 || src.x + src.w > width || src.y + src.h > height || src.w <= 0 || src.h <= 0)
+    return u.color;
+  const Color32 first = pixels[size_t(height - 1 - src.y) * size_t(width) + size_t(src.x)];
+  if (first.a != 255) return u.color;
+  for (int row = src.y; row < src.y + src.h; ++row) {
+    const Color32* p = &pixels[size_t(height - 1 - row) * size_t(width) + size_t(src.x)];
+    for (int x = 0; x < src.w; ++x)
+      if (!(p[x] == first)) return u.color;
+  }
+  u.color = first;
+  return u.color;
+}
+
+void SdlRenderTarget::Stretch(const Texture2D& texture, const SDL_Rect& src, SDL_Texture* into, int w, int h) {
+  // The source rect, top-down as SDL reads it, stretched by SDL's own smoothing.
+  const size_t rowBytes = size_t(src.w) * 4;
+  scratch_.resize(rowBytes * size_t(src.h));
+  const auto& pixels = texture.GetPixels32();
+  const int height = texture.height();
+  for (int row = 0; row < src.h; ++row) {
+    const int textureRow = height - 1 - (src.y + row);
+    std::memcpy(&scratch_[size_t(row) * rowBytes], &pixels[size_t(textureRow) * size_t(texture.width()) + size_t(src.x)],
+                rowBytes);
+  }
+  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(scratch_.data(), src.w, src.h, 32, int(rowBytes),
+                                                         SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0)
+    SDL_UpdateTexture(into, nullptr, to->pixels, to->pitch);
+  if (from) SDL_FreeSurface(from);
+  if (to) SDL_FreeSurface(to);
+}
+
 void SdlRenderTarget::End() {
   SDL_RenderPresent(renderer_);
   DropDeadTextures();
+  for (auto it = stretched_.begin(); it != stretched_.end();) {
+    if (it->second.usedInFrame != frame_) {
+      if (modTexture_ == it->second.texture) modTexture_ = nullptr;
+      SDL_DestroyTexture(it->second.texture);
+      it = stretched_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  ++frame_;
 }
 
 void SdlRenderTarget::DropDeadTextures() {
+  for (auto it = uniform_.begin(); it != uniform_.end();) {
+    auto owner = textures_.find(std::get<0>(it->first));
+    it = owner == textures_.end() || owner->second.owner.expired() ? uniform_.erase(it) : std::next(it);
+  }
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.owner.expired()) {
       if (modTexture_ == it->second.texture) modTexture_ = nullptr;
@@ -262,13 +384,16 @@ std::shared_ptr<Texture2D> SdlRenderTarget::ReadPixels() {
   SDL_RenderSetViewport(renderer_, nullptr);  // SDL reads the viewport alone otherwise
   Vector2Int s = size();
   if (s.x <= 0 || s.y <= 0) return nullptr;
-  std::vector<uint8_t> rgba(size_t(s.x) * size_t(s.y) * 4);
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), s.x * 4) != 0) {
+  auto picture = Texture2D::Create(s.x, s.y);
+  std::vector<Color32>& pixels = picture->pixels();
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), s.x * 4) != 0) {
     Debug::LogError(fmt::format("Cannot read the frame: {}", SDL_GetError()));
     return nullptr;
   }
-  auto picture = Texture2D::FromTopDownRgba(s.x, s.y, rgba.data(), s.x * 4);
+  // SDL gives the rows top-down, Texture2D keeps them bottom-up.
+  const auto row = [&](int y) { return pixels.begin() + ptrdiff_t(y) * s.x; };
+  for (int top = 0, bottom = s.y - 1; top < bottom; ++top, --bottom) std::swap_ranges(row(top), row(top + 1), row(bottom));
   // The frame is opaque whatever the blending left in its alpha.
-  for (Color32& p : picture->pixels()) p.a = 255;
+  for (Color32& p : pixels) p.a = 255;
   return picture;
 }

@@ -5,7 +5,10 @@
 // are gone are dropped after each frame.
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -38,6 +41,12 @@ class SdlRenderTarget : public RenderTarget {
   SDL_Texture* Upload(const Texture2D& texture);
   void SetMod(SDL_Texture* texture, Color32 color);
   void DropDeadTextures();
+  void Fill(const struct SDL_FRect* rect, Color32 color);
+  void Copy(const Texture2D& texture, SDL_Texture* sdlTexture, const struct SDL_Rect& src, const struct SDL_FRect& dst,
+            Color32 color);
+  /// The one colour of an opaque source rect, or nullopt when it has more or is see-through.
+  std::optional<Color32> UniformOpaque(const Texture2D& texture, const struct SDL_Rect& src);
+  void Stretch(const Texture2D& texture, const struct SDL_Rect& src, SDL_Texture* into, int width, int height);
 
   struct Uploaded {
     std::weak_ptr<const Texture2D> owner;  // empty for textures not held by shared_ptr
@@ -51,6 +60,25 @@ class SdlRenderTarget : public RenderTarget {
   std::unordered_map<uint64_t, Uploaded> textures_;  // by texture serial
   std::vector<uint8_t> scratch_;
   std::vector<struct SDL_Vertex> vertices_;
+  // Smoothed copies stretched once (software renderer): by texture, source rect and size, kept
+  // while they are drawn every frame.
+  using StretchKey = std::tuple<uint64_t, int, int, int, int, int, int>;
+  struct Stretched {
+    SDL_Texture* texture = nullptr;
+    uint64_t version = 0;
+    int64_t usedInFrame = 0;
+  };
+  std::map<StretchKey, Stretched> stretched_;
+  int64_t frame_ = 0;
+  using UniformKey = std::tuple<uint64_t, int, int, int, int>;
+  struct Uniform {
+    bool checked = false;
+    uint64_t version = 0;
+    std::optional<Color32> color;
+  };
+  std::map<UniformKey, Uniform> uniform_;  // by texture and source rect
+
+  int fillBlend_ = 0;  // the SDL_BlendMode fills were last drawn with
   SDL_Texture* modTexture_ = nullptr;  // the texture whose colour and alpha mod were set last
   Color32 modColor_;
 };

@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <libdeflate.h>
+
 #include <array>
+#include <cerrno>
+#include <cstdio>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -72,20 +76,68 @@ void Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
 
 void Texture2D::Fill(Color32 c) { std::fill(pixels_.begin(), pixels_.end(), c); }
 
+namespace {
+void PutBigEndian(std::vector<uint8_t>& out, uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
+}
+
+void PutChunk(std::vector<uint8_t>& out, const char type[4], const uint8_t* data, size_t size) {
+  PutBigEndian(out, static_cast<uint32_t>(size));
+  const size_t start = out.size();
+  out.insert(out.end(), type, type + 4);
+  out.insert(out.end(), data, data + size);
+  PutBigEndian(out, static_cast<uint32_t>(libdeflate_crc32(0, &out[start], size + 4)));
+}
+}  // namespace
+
+// Screenshots are written often (tests, level pictures) and are large, so the PNG is put together
+// here: each row filtered by its difference to the row above (flat areas of a frame turn to
+// zeros), then deflated at libdeflate's fastest level, which keeps a full frame in a few
+// milliseconds at a size close to the default level's.
 bool Texture2D::SavePng(const std::string& path) const {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) {
-    Debug::LogError(fmt::format("Cannot write {}: {}", path, SDL_GetError()));
+  const size_t rowBytes = static_cast<size_t>(width_) * 4;
+  std::vector<uint8_t> filtered((rowBytes + 1) * static_cast<size_t>(height_));
+  const uint8_t* above = nullptr;
+  for (int row = 0; row < height_; ++row) {
+    const auto* src = reinterpret_cast<const uint8_t*>(&pixels_[static_cast<size_t>(height_ - 1 - row) * static_cast<size_t>(width_)]);
+    uint8_t* dst = &filtered[static_cast<size_t>(row) * (rowBytes + 1)];
+    dst[0] = above ? 2 : 0;  // "Up", or none for the first row
+    if (above)
+      for (size_t i = 0; i < rowBytes; ++i) dst[1 + i] = static_cast<uint8_t>(src[i] - above[i]);
+    else
+      std::memcpy(dst + 1, src, rowBytes);
+    above = src;
+  }
+  libdeflate_compressor* compressor = libdeflate_alloc_compressor(1);
+  if (!compressor) {
+    Debug::LogError(fmt::format("Cannot write {}: out of memory", path));
     return false;
   }
-  for (int row = 0; row < height_; ++row) {
-    auto* dst = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(row) * static_cast<size_t>(surface->pitch);
-    std::memcpy(dst, &pixels_[static_cast<size_t>(height_ - 1 - row) * static_cast<size_t>(width_)],
-                static_cast<size_t>(width_) * 4);
+  // A frame deflates to a small part of its size: try a small buffer first, the bound if it
+  // does not fit, to keep the peak memory of a screenshot low.
+  std::vector<uint8_t> deflated(filtered.size() / 8 + 1024);
+  size_t size = libdeflate_zlib_compress(compressor, filtered.data(), filtered.size(), deflated.data(), deflated.size());
+  if (size == 0) {
+    deflated.resize(libdeflate_zlib_compress_bound(compressor, filtered.size()));
+    size = libdeflate_zlib_compress(compressor, filtered.data(), filtered.size(), deflated.data(), deflated.size());
   }
-  bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-  if (!ok) Debug::LogError(fmt::format("Cannot write {}: {}", path, IMG_GetError()));
-  SDL_FreeSurface(surface);
+  deflated.resize(size);
+  libdeflate_free_compressor(compressor);
+
+  std::vector<uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  png.reserve(deflated.size() + 64);
+  std::vector<uint8_t> header;
+  PutBigEndian(header, static_cast<uint32_t>(width_));
+  PutBigEndian(header, static_cast<uint32_t>(height_));
+  header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits a channel, RGBA, deflate, filtered rows, no interlace
+  PutChunk(png, "IHDR", header.data(), header.size());
+  PutChunk(png, "IDAT", deflated.data(), deflated.size());
+  PutChunk(png, "IEND", nullptr, 0);
+
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  bool ok = file && std::fwrite(png.data(), 1, png.size(), file) == png.size();
+  if (file) ok = std::fclose(file) == 0 && ok;
+  if (!ok) Debug::LogError(fmt::format("Cannot write {}: {}", path, std::strerror(errno)));
   return ok;
 }
 

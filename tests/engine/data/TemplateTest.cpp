@@ -171,6 +171,40 @@ TEST_F(TemplateTest, LoadsEveryValueKindAndWiresReferencesIntoTheClone) {
   EXPECT_EQ(FindObjectsOfType<Target>().size(), 1u);  // B is inactive now; the store is not searched
 }
 
+// References by path read the tree as Transform::Find does: the first sibling of a name at each
+// step, a trailing slash ignored, an empty step naming nothing.
+TEST_F(TemplateTest, ReferencePathsPickWhatFindPicks) {
+  const char* paths[] = {"A", "A/B", "A/C", "A/", "A//B", "Z", "A/B/", "/A"};
+  for (const char* path : paths) {
+    SCOPED_TRACE(path);
+    const std::string text = std::string(R"({"format": 1, "root": {"name": "R",
+        "components": [{"type": "Holder", "fields": {"other": {"ref": ")") + path + R"("}}}],
+        "children": [{"name": "A", "children": [{"name": "B"}]}, {"name": "A", "children": [{"name": "C"}]}]}})";
+    // Find runs on the inert tree that a load of the same tree without the reference builds.
+    auto plain = Parse(R"({"format": 1, "root": {"name": "R",
+        "children": [{"name": "A", "children": [{"name": "B"}]}, {"name": "A", "children": [{"name": "C"}]}]}})");
+    ASSERT_TRUE(plain);
+    Transform* expected = plain->root()->transform()->Find(path);
+    std::string error;
+    auto tpl = Parse(text, &error);
+    if (!expected) {
+      EXPECT_FALSE(tpl);
+      EXPECT_NE(error.find("unresolved reference"), std::string::npos) << error;
+      continue;
+    }
+    ASSERT_TRUE(tpl) << error;
+    GameObject* got = tpl->root()->GetComponent<Holder>()->other.get();
+    ASSERT_TRUE(got);
+    // The same place in the tree: compare the chain of sibling indices up to the root.
+    auto chain = [](const Transform* t) {
+      std::vector<int> at;
+      for (; t->parent(); t = t->parent()) at.push_back(t->GetSiblingIndex());
+      return at;
+    };
+    EXPECT_EQ(chain(got->transform()), chain(expected));
+  }
+}
+
 TEST_F(TemplateTest, BrokenInputsGiveOneLineNamingTheFileAndPath) {
   struct Case {
     const char* json;

@@ -1,0 +1,169 @@
+// The software target takes short cuts (opaque fills unblended, invisible draws skipped, a
+// one-colour slice drawn as a fill, smoothed stretches kept between frames): each must leave the
+// pixels that SDL's own blended copies and fills leave. Screenshots must read back as drawn.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/render/SdlRenderTarget.h"
+#include "engine/render/Texture2D.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+constexpr int kSize = 96;
+
+// A white rounded blob: an opaque one-colour middle, soft edges, see-through corners; and a
+// patterned picture for the stretch.
+std::shared_ptr<Texture2D> Blob() {
+  auto t = Texture2D::Create(32, 32);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const float dx = std::max(std::abs(x - 15.5f) - 10, 0.0f), dy = std::max(std::abs(y - 15.5f) - 10, 0.0f);
+      const float d = std::sqrt(dx * dx + dy * dy);
+      t->SetPixel(x, y, {255, 255, 255, static_cast<uint8_t>(std::clamp(255.0f * (5 - d) / 5, 0.0f, 255.0f))});
+    }
+  return t;
+}
+
+std::shared_ptr<Texture2D> Pattern() {
+  auto t = Texture2D::Create(20, 12);
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 20; ++x)
+      t->SetPixel(x, y, {uint8_t(x * 12), uint8_t(y * 20), uint8_t((x ^ y) * 16), uint8_t(128 + x * 6)});
+  return t;
+}
+
+struct Copy {
+  const Texture2D* texture;  // null: a fill
+  SDL_Rect src;              // top-down texture pixels
+  SDL_Rect dst;
+  Color32 color;
+};
+
+// The copy as two triangles in the layout the drawables make (bottom left, top left, top right,
+// bottom right).
+void DrawQuad(RenderTarget& target, const Copy& c) {
+  const float tw = c.texture ? float(c.texture->width()) : 1, th = c.texture ? float(c.texture->height()) : 1;
+  const float u0 = c.texture ? c.src.x / tw : 0, u1 = c.texture ? (c.src.x + c.src.w) / tw : 1;
+  const float v1 = c.texture ? 1 - c.src.y / th : 1, v0 = c.texture ? 1 - (c.src.y + c.src.h) / th : 0;
+  const float x0 = float(c.dst.x), y0 = float(c.dst.y), x1 = float(c.dst.x + c.dst.w), y1 = float(c.dst.y + c.dst.h);
+  const Vertex v[4] = {{{x0, y1}, c.color, {u0, v0}}, {{x0, y0}, c.color, {u0, v1}},
+                       {{x1, y0}, c.color, {u1, v1}}, {{x1, y1}, c.color, {u1, v0}}};
+  const int indices[6] = {0, 1, 2, 2, 3, 0};
+  target.Draw(c.texture, v, 4, indices, 6);
+}
+
+// The same copies through SDL's software renderer, each blended as it comes.
+std::vector<Color32> PlainSdl(const std::vector<Copy>& copies, Color background) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  const Color32 bg(background);
+  SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, 255);
+  SDL_RenderClear(renderer);
+  std::vector<SDL_Texture*> made;
+  for (const Copy& c : copies) {
+    if (!c.texture) {
+      SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
+      SDL_RenderFillRect(renderer, &c.dst);
+      continue;
+    }
+    const int w = c.texture->width(), h = c.texture->height();
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    std::vector<Color32> topDown(size_t(w) * size_t(h));
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) topDown[size_t(y) * size_t(w) + size_t(x)] = c.texture->GetPixel(x, h - 1 - y);
+    SDL_UpdateTexture(t, nullptr, topDown.data(), w * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    SDL_SetTextureColorMod(t, c.color.r, c.color.g, c.color.b);
+    SDL_SetTextureAlphaMod(t, c.color.a);
+    SDL_RenderCopy(renderer, t, &c.src, &c.dst);
+    made.push_back(t);
+  }
+  std::vector<Color32> pixels(size_t(kSize) * kSize);
+  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), kSize * 4);
+  for (SDL_Texture* t : made) SDL_DestroyTexture(t);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+  return pixels;
+}
+
+int Differences(const Texture2D& frame, const std::vector<Color32>& expected) {
+  int off = 0;
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      const Color32 a = frame.GetPixel(x, kSize - 1 - y), b = expected[size_t(y) * kSize + size_t(x)];
+      off += a.r != b.r || a.g != b.g || a.b != b.b;
+    }
+  return off;
+}
+}  // namespace
+
+TEST(SdlRenderTargetTest, ShortCutsLeaveThePixelsOfPlainBlendedCopies) {
+  auto blob = Blob();
+  auto pattern = Pattern();
+  const Color background{0.2f, 0.4f, 0.6f, 1};
+  // The blob's middle (one opaque colour) stretched, its soft corner stretched, the patterned
+  // picture stretched and drawn 1:1, fills opaque, half and fully see-through, a copy at alpha 0.
+  const std::vector<Copy> copies = {
+      {nullptr, {}, {0, 0, 96, 40}, {200, 30, 40, 255}},
+      {pattern.get(), {0, 0, 20, 12}, {4, 4, 50, 30}, {255, 255, 255, 255}},
+      {blob.get(), {8, 8, 16, 16}, {10, 20, 70, 60}, {90, 200, 120, 255}},
+      {blob.get(), {0, 0, 8, 8}, {60, 50, 30, 30}, {250, 250, 10, 255}},
+      {pattern.get(), {2, 1, 12, 9}, {40, 60, 12, 9}, {200, 100, 255, 180}},
+      {nullptr, {}, {20, 70, 60, 20}, {0, 0, 0, 0}},
+      {nullptr, {}, {30, 10, 40, 70}, {255, 255, 255, 100}},
+      {blob.get(), {0, 0, 32, 32}, {0, 0, 96, 96}, {255, 0, 0, 0}},
+      {pattern.get(), {0, 0, 20, 12}, {50, 75, 37, 19}, {255, 255, 255, 255}},
+  };
+  const std::vector<Color32> expected = PlainSdl(copies, background);
+
+  auto target = SdlRenderTarget::CreateOffscreen(kSize, kSize);
+  ASSERT_TRUE(target);
+  for (int frame = 0; frame < 3; ++frame) {  // the kept stretches draw the same from the second frame on
+    SCOPED_TRACE(frame);
+    target->Begin(Color::black());
+    target->SetViewport({0, 0}, {}, background);
+    for (const Copy& c : copies) DrawQuad(*target, c);
+    auto drawn = target->ReadPixels();
+    target->End();
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(Differences(*drawn, expected), 0);
+  }
+
+  // A picture that changes is stretched again.
+  pattern->SetPixel(10, 6, {0, 255, 0, 255});
+  pattern->Apply();
+  const std::vector<Color32> changed = PlainSdl(copies, background);
+  target->Begin(Color::black());
+  target->SetViewport({0, 0}, {}, background);
+  for (const Copy& c : copies) DrawQuad(*target, c);
+  auto drawn = target->ReadPixels();
+  target->End();
+  ASSERT_TRUE(drawn);
+  EXPECT_EQ(Differences(*drawn, changed), 0);
+}
+
+TEST(SdlRenderTargetTest, ScreenshotsReadBackAsDrawn) {
+  TempFolder folder;
+  auto picture = Pattern();
+  picture->SetPixel(0, 0, {1, 2, 3, 0});
+  picture->SetPixel(19, 11, {255, 255, 255, 255});
+  const std::string path = (folder.path() / "shot.png").string();
+  ASSERT_TRUE(picture->SavePng(path));
+  auto back = Texture2D::Load(path);
+  ASSERT_TRUE(back);
+  ASSERT_EQ(back->width(), 20);
+  ASSERT_EQ(back->height(), 12);
+  EXPECT_EQ(back->GetPixels32(), picture->GetPixels32());
+  LogCapture log;
+  const std::string nowhere = (folder.path() / "missing" / "shot.png").string();
+  EXPECT_FALSE(picture->SavePng(nowhere));
+  EXPECT_EQ(log.Lines(LogLevel::Error), (std::vector<std::string>{"Cannot write " + nowhere + ": No such file or directory"}));
+}
