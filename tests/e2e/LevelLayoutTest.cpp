@@ -101,6 +101,12 @@ std::string Outside(const Rect& r, const Rect& area) {
 }
 
 // The overlap of two rects as "W x H"; empty when they do not overlap by more than the slack.
+bool Inside(const Rect& inner, const Rect& outer) {
+  constexpr float kEdge = 1.0f;
+  return inner.xMin() >= outer.xMin() - kEdge && inner.xMax() <= outer.xMax() + kEdge &&
+         inner.yMin() >= outer.yMin() - kEdge && inner.yMax() <= outer.yMax() + kEdge;
+}
+
 std::string Overlap(const Rect& a, const Rect& b) {
   const float w = std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin());
   const float h = std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin());
@@ -168,6 +174,9 @@ class LevelLayoutTest : public testing::TestWithParam<PhoneShape> {
       EXPECT_TRUE(out.empty()) << where << ": the text of " << a.label->gameObject()->name << " '" << a.label->text
                                << "' " << Describe(a.ink) << " leaves the safe area" << out;
       for (size_t j = 0; j < i; ++j) {
+        // A text wholly inside another is laid over it on purpose (a word sitting in a sentence's
+        // blank, a found number marked in a row of digits); a partial overlap is a collision.
+        if (Inside(a.ink, texts[j].ink) || Inside(texts[j].ink, a.ink)) continue;
         const std::string overlap = Overlap(a.ink, texts[j].ink);
         EXPECT_TRUE(overlap.empty()) << where << ": the texts of " << a.label->gameObject()->name << " '"
                                      << a.label->text << "' and " << texts[j].label->gameObject()->name << " '"
@@ -221,7 +230,10 @@ TEST_P(LevelLayoutTest, EveryLevelLiesInTheSafeAreaBelowTheTopBarWithItsTitleCle
           << level << ": " << o->name << " reaches into the top bar by " << r.yMax() - topBarBottom << " pixels";
     }
     EXPECT_GT(objects.size(), 0u) << level << " draws nothing";
-    CheckTexts(Texts(list, nullptr), level);
+    // Texts once the level has settled: the control panel and its answer buttons slide and pop
+    // in over the first frames, as a player sees them two thirds of a second in.
+    for (int i = 0; i < 40; ++i) Frame();
+    CheckTexts(Texts(DrawList::Build(world), nullptr), level);
 
     // The title, in every language: it fits its rect, below the bar, and no object covers it.
     for (const auto& supported : LocaleService::SupportedLanguages()) {

@@ -189,7 +189,7 @@ TEST_F(AnswerFieldsTest, TheCountdownWritesIntoThePanelFieldAndCompletes) {
 }
 
 TEST_F(AnswerFieldsTest, WithoutAGameScreenTheCountdownStillCompletes) {
-  WindowManager::ResetForTests();
+  manager->windows.clear();  // the window list no longer holds the game screen
   auto* start = Object("Start")->AddComponent<BaseTrigger>();
   auto* counter = Waiter<InputAnswerCounter>();
   counter->waitForTrigger = start;

@@ -101,7 +101,7 @@ TEST_F(ColorEffectsTest, LightningFlashesInAndOutThenCompletesAFrameLater) {
   EXPECT_FALSE(none->Complete);
   Step();
   EXPECT_TRUE(none->Complete);  // no flashes: one frame
-  std::vector<float> alphas{quad->color.a};
+  std::vector<float> alphas{0.0f, quad->color.a};  // clear before the storm, then the first frame
   int frames = 1;
   for (; !flash->Complete && frames < 100; ++frames) {
     Step();

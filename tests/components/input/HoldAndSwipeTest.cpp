@@ -193,7 +193,9 @@ TEST_F(SwipeTest, WithUpdateAndUnCompleteALongSwipePulsesOncePerLength) {
   Step();
   event.pointerId = 0;
   swipe->OnPointerDown(event);
-  for (int i = 1; i <= 10; ++i) {  // 130 pixels up, 13 a frame
+  // 156 pixels up, 13 a frame: each accepted part (past 40) restarts from the finger, so the
+  // swipe is accepted at 52, 104 and 156.
+  for (int i = 1; i <= 12; ++i) {
     InputSystem::Get().PointerMove(0, {300, 300 + 13.0f * static_cast<float>(i)});
     Step();
   }

@@ -39,11 +39,13 @@ TEST_F(GravitySwingTest, GravityRotationPeaksAtMaxAngleAndRepeatsEveryTwoSeconds
     }
     SCOPED_TRACE(absolute);
     EXPECT_NEAR(peakIterator, 0.5f, 0.02f);
-    EXPECT_NEAR(absolute ? peak : -lowest, 20, 0.5f);
+    // Stepped a frame at a time (position, then speed) the swing falls short of its peak by up to
+    // half a step: about 0.7 degrees at 60 frames a second.
+    EXPECT_NEAR(absolute ? peak : -lowest, 20, 1.0f);
     if (absolute) {
       EXPECT_GE(lowest, 0);
     } else {
-      EXPECT_NEAR(peak, 20, 0.5f);
+      EXPECT_NEAR(peak, 20, 1.0f);
     }
     for (size_t i = 0; i + 120 < angles.size(); i += 17) EXPECT_NEAR(angles[i], angles[i + 120], 1) << i;
   }

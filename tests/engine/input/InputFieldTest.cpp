@@ -21,6 +21,10 @@ class InputFieldTest : public LevelFixture {
     Step();
   }
   void TearDown() override {
+    // The world outlives this fixture's members: the field's end-of-edit call at teardown must
+    // not write into them.
+    field->onValueChanged.RemoveAllListeners();
+    field->onEndEdit.RemoveAllListeners();
     Input::textInputService = nullptr;
     LevelFixture::TearDown();
   }
