@@ -7,20 +7,13 @@
 #include "platform/Platform.h"
 #include "storage/UserDBManager.h"
 
-namespace {
-bool VibrationOn() { return UserDBManager::user && UserDBManager::user->Current().isVibration; }
-}  // namespace
-
 void VibrationPulse() {
-  if (!VibrationOn()) return;
-  GameSettings* settings = GameSettings::Instance();
-  if (!settings) return;
-  VibrationPulse(settings->vibrationDuration, ImpactStyle::Light);
+  if (const GameSettings* settings = GameSettings::Instance()) VibrationPulse(settings->vibrationDuration);
 }
 
 void VibrationPulse(int64_t durationMs, ImpactStyle impact) {
-  if (!VibrationOn()) return;
-  GameSettings* settings = GameSettings::Instance();
+  if (!UserDBManager::user || !UserDBManager::user->Current().isVibration) return;
+  const GameSettings* settings = GameSettings::Instance();
   if (!settings) return;
   HapticsService& haptics = Platform::Haptics();
   const int64_t ms = std::min<int64_t>(durationMs, std::numeric_limits<int>::max());
