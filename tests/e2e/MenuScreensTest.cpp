@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextLabel.h"
+#include "foundation/GameSettings.h"
 #include "foundation/LocaleService.h"
 #include "game/BaseLevel.h"
 #include "game/GameController.h"
@@ -206,6 +207,13 @@ TEST_F(MenuScreensTest, APlayerStartsALevelFromTheGameScreensList) {
   const std::string picked = GameController::instance->LevelName();
   EXPECT_FALSE(panel->activeSelf()) << "the list closes as the level begins to load";
   EXPECT_TRUE(levelShown());
+
+  Tap(-184, 850);  // opened again, it shows the row of the level being played
+  ASSERT_TRUE(panel->activeInHierarchy());
+  ASSERT_LT(level, static_cast<int>(GameSettings::Instance()->levelOrders.size()) - 7) << "far from the end";
+  ASSERT_FALSE(list->ActiveCells().empty());
+  EXPECT_EQ(list->ActiveCells().begin()->first, (level - 1) / 3);
+  Tap(440, 850);
 
   const auto db = folder.path() / "user.db";
   EXPECT_EQ(Rows(db, "SELECT value FROM User WHERE id = 1 AND field = 'lastLoadedLevel'"),
