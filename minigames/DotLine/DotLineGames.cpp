@@ -137,8 +137,12 @@ void DotLineGameController::TrackFinger() {
   if (mouse || Input::touchCount() > 0) {
     _gameStarted = true;
     if (!finger || !camera) return;
-    const Vector2 touch = mouse ? Vector2{} : Input::GetTouch(0).position;
-    const Vector3 screen = mouse ? Vector3{Input::mousePosition().x, Input::mousePosition().y, 0} : Vector3{touch.x, touch.y, 0};
+    Vector3 screen = Input::mousePosition();
+    if (!mouse) {
+      const Vector2 touch = Input::GetTouch(0).position;
+      screen = {touch.x, touch.y, 0};
+    }
+    screen.z = 0;
     finger->SetPosition(camera->ScreenToWorldPoint(screen));
     const Vector3 local = finger->localPosition();
     finger->SetLocalPosition({local.x, local.y, 0});

@@ -51,15 +51,15 @@ class DotMotor : public Behaviour {
 
 class DotLineGameController : public BaseTrigger {
  public:
-  Ref<DrawLine> drawLine;                  // the rubber band
-  std::vector<Ref<RectTransform>> lines;   // one picture per segment; their count is the figure's
-  std::vector<Ref<DotMotor>> dotMotors;    // all dots
-  Ref<DotMotor> lastParentDotMotor;        // the dot before the current one
-  Ref<DotMotor> parentDotMotor;            // the current (last entered) dot
-  Ref<Transform> fingerTransform;          // follows the finger; the rubber band's loose end
-  int _indexLine = -1;                     // segments drawn; -1 before the first dot
-  bool _gameStarted = false;               // the finger has been down during this attempt
-  bool _needUntap = false;                 // a finger was already down when the game started
+  Ref<DrawLine> drawLine;                 // the rubber band
+  std::vector<Ref<RectTransform>> lines;  // one picture per segment; their count is the figure's
+  std::vector<Ref<DotMotor>> dotMotors;   // all dots
+  Ref<DotMotor> lastParentDotMotor;       // the dot before the current one
+  Ref<DotMotor> parentDotMotor;           // the current (last entered) dot
+  Ref<Transform> fingerTransform;         // follows the finger; the rubber band's loose end
+  int _indexLine = -1;                    // segments drawn; -1 before the first dot
+  bool _gameStarted = false;              // the finger has been down during this attempt
+  bool _needUntap = false;                // a finger was already down when the game started
 
   void Start() override;
   void Update() override;

@@ -27,13 +27,13 @@ class WaypointGameController : public BaseTrigger {
   Ref<LineRenderer> lineRenderer;        // draws the stroke
   Ref<TapAndMove> removeLine;            // while dragged, drawing pauses
   std::vector<Ref<BoxCollider2D>> colliders;
-  std::vector<int> tapCounts;            // entries into each box; made at start
-  bool _gameBegin = false;               // a stroke is under way
-  int _completeCount = 0;                // boxes entered exactly once
-  Vector3 _lastMousePosition;            // screen position of the last stroke point
-  Ref<BoxCollider2D> _lastBoxCollider2D; // the box the stroke is in or last entered
-  Vector3 _contactPoint;                 // world point of the last ray hit, z = 0
-  std::vector<Vector3> _points;          // the stroke, world points
+  std::vector<int> tapCounts;             // entries into each box; made at start
+  bool _gameBegin = false;                // a stroke is under way
+  int _completeCount = 0;                 // boxes entered exactly once
+  Vector3 _lastMousePosition;             // screen position of the last stroke point
+  Ref<BoxCollider2D> _lastBoxCollider2D;  // the box the stroke is in or last entered
+  Vector3 _contactPoint;                  // world point of the last ray hit, z = 0
+  std::vector<Vector3> _points;           // the stroke, world points
   Ref<GameWindow> _gameWindow;
 
   void Start() override;

@@ -18,7 +18,8 @@ Script& Polyline(Script& s, int& frame, const std::vector<Point>& points, bool l
     const auto [fx, fy] = points[i - 1];
     const auto [tx, ty] = points[i];
     const int steps = std::max(1, static_cast<int>(std::hypot(tx - fx, ty - fy) / 20));
-    for (int k = 1; k <= steps; ++k) s.Touch(++frame, "move", 0, fx + (tx - fx) * k / steps, fy + (ty - fy) * k / steps);
+    for (int k = 1; k <= steps; ++k)
+      s.Touch(++frame, "move", 0, fx + (tx - fx) * k / steps, fy + (ty - fy) * k / steps);
   }
   if (lift) s.Up(frame += 3);
   return s;
@@ -46,21 +47,32 @@ std::string SnakeThroughTheTiles(bool moveCrate) {
   Script s;
   int frame = 60;
   if (moveCrate) s.Drag(frame, 0, kTopRow, 0, -650), frame = 120;
-  Polyline(s, frame, {{-kTileX, kTopRow}, {0, kTopRow}, {kTileX, kTopRow}, {kTileX, kBottomRow}, {0, kBottomRow},
-                      {-kTileX, kBottomRow}});
+  Polyline(s, frame,
+           {{-kTileX, kTopRow},
+            {0, kTopRow},
+            {kTileX, kTopRow},
+            {kTileX, kBottomRow},
+            {0, kBottomRow},
+            {-kTileX, kBottomRow}});
   return s.lines.str();
 }
 
 Script Scratch() {
   Script s;
   int frame = 60;
-  Polyline(s, frame, {{-280, kCardY + 200}, {280, kCardY + 200}, {280, kCardY}, {-280, kCardY}, {-280, kCardY - 200},
-                      {280, kCardY - 200}});
+  Polyline(s, frame,
+           {{-280, kCardY + 200},
+            {280, kCardY + 200},
+            {280, kCardY},
+            {-280, kCardY},
+            {-280, kCardY - 200},
+            {280, kCardY - 200}});
   return s;
 }
 
 const LevelCase kLevels[] = {
-    {360, Stroke({kBottomLeft, kTopLeft, kTopRight, kBottomLeft, kBottomRight, kTopRight, kRoof, kTopLeft, kBottomRight})},
+    {360,
+     Stroke({kBottomLeft, kTopLeft, kTopRight, kBottomLeft, kBottomRight, kTopRight, kRoof, kTopLeft, kBottomRight})},
     // The top left of the four small squares, closed on the dot it began on.
     {361, Stroke({GridDot(0, 0), GridDot(0, 1), GridDot(1, 1), GridDot(1, 0), GridDot(0, 0)})},
     {365, SnakeThroughTheTiles(true)},

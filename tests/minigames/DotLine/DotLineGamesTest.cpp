@@ -18,8 +18,8 @@ class DotFigure : public MiniGameFixture {
   void Build(bool diagonals, int lineCount) {
     GameObject* root = Object("Game");
     game = root->AddComponent<Game>();
-    const std::map<char, Vector3> at{{'A', {-2, 2, 0}}, {'B', {2, 2, 0}}, {'C', {2, -2, 0}}, {'D', {-2, -2, 0}},
-                                     {'E', {-4, 4, 0}}};
+    const std::map<char, Vector3> at{
+        {'A', {-2, 2, 0}}, {'B', {2, 2, 0}}, {'C', {2, -2, 0}}, {'D', {-2, -2, 0}}, {'E', {-4, 4, 0}}};
     for (const auto& [name, position] : at) {
       GameObject* o = GameObject::Create(std::string(1, name).c_str(), root->transform());
       o->transform()->SetPosition(position);
@@ -106,17 +106,16 @@ TEST_P(DotLineRulesTest, JudgesTheStroke) {
   EXPECT_EQ(level->restarting, c.restarts);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Strokes, DotLineRulesTest,
-    testing::Values(StrokeCase{"RoundTheSquare", "ABCDA", false, true, false},
-                    StrokeCase{"LiftingAfterTheLastSegment", "ABCDA", true, true, false},
-                    StrokeCase{"LiftingEarly", "ABC", true, false, true},
-                    StrokeCase{"StraightBack", "ABA", false, false, true},
-                    StrokeCase{"ReenteringTheCurrentDotIsIgnored", "ABBCDA", false, true, false},
-                    StrokeCase{"NotANeighbour", "AC", false, false, true},
-                    // A has three neighbours (B, D, E); the fourth segment at A is one too many.
-                    StrokeCase{"TooManySegmentsAtADot", "EABCDAE", false, false, true, 8}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Strokes, DotLineRulesTest,
+                         testing::Values(StrokeCase{"RoundTheSquare", "ABCDA", false, true, false},
+                                         StrokeCase{"LiftingAfterTheLastSegment", "ABCDA", true, true, false},
+                                         StrokeCase{"LiftingEarly", "ABC", true, false, true},
+                                         StrokeCase{"StraightBack", "ABA", false, false, true},
+                                         StrokeCase{"ReenteringTheCurrentDotIsIgnored", "ABBCDA", false, true, false},
+                                         StrokeCase{"NotANeighbour", "AC", false, false, true},
+                                         // A has three neighbours (B, D, E); the fourth segment at A is one too many.
+                                         StrokeCase{"TooManySegmentsAtADot", "EABCDAE", false, false, true, 8}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 // Each segment made lays its picture from dot to dot; the rubber band runs from the last dot to
 // the finger.
@@ -181,15 +180,14 @@ TEST_P(DotLineModifiedTest, CompletesOnlyOnAClosedVariant) {
   EXPECT_EQ(level->restarting, c.restarts);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Strokes, DotLineModifiedTest,
-    testing::Values(StrokeCase{"Clockwise", "ABCDA", false, true, false},
-                    StrokeCase{"BackwardsFromAnotherDot", "BADCB", false, true, false},
-                    // The diagonal is allowed by the dots but not by the variant: the stroke goes
-                    // on and can no longer complete; its fifth segment restarts the level.
-                    StrokeCase{"ADiagonal", "ACDAB", false, false, false},
-                    StrokeCase{"ADiagonalThenTooLong", "ACDABC", false, false, true}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Strokes, DotLineModifiedTest,
+                         testing::Values(StrokeCase{"Clockwise", "ABCDA", false, true, false},
+                                         StrokeCase{"BackwardsFromAnotherDot", "BADCB", false, true, false},
+                                         // The diagonal is allowed by the dots but not by the variant: the stroke goes
+                                         // on and can no longer complete; its fifth segment restarts the level.
+                                         StrokeCase{"ADiagonal", "ACDAB", false, false, false},
+                                         StrokeCase{"ADiagonalThenTooLong", "ACDABC", false, false, true}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(DotLineModifiedTest, ADiagonalDropsTheVariant) {
   BuildSquare(6);

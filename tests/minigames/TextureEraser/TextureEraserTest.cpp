@@ -59,9 +59,9 @@ TEST_F(TextureEraserTest, TheDiscReachesFurtherLeftAndDownThanRightAndUp) {
   const Vector3 centre = AtPixel(20.5f, 10.5f);
   eraser->UpdateTexture(*collider, {centre.x, centre.y});
   const std::vector<std::pair<std::pair<int, int>, bool>> cases{
-      {{20, 10}, true}, {{17, 10}, true}, {{16, 10}, false}, {{22, 10}, true}, {{23, 10}, false},
-      {{20, 7}, true},  {{20, 6}, false}, {{20, 12}, true},  {{20, 13}, false}, {{18, 8}, true},
-      {{17, 7}, false},  // 3 and 3 away: outside the radius
+      {{20, 10}, true}, {{17, 10}, true}, {{16, 10}, false}, {{22, 10}, true}, {{23, 10}, false}, {{20, 7}, true},
+      {{20, 6}, false}, {{20, 12}, true}, {{20, 13}, false}, {{18, 8}, true},  {{17, 7}, false},  // 3 and 3 away:
+                                                                                                  // outside the radius
   };
   for (const auto& [at, erased] : cases)
     EXPECT_EQ(Pixel(at.first, at.second) == kErased, erased) << at.first << "," << at.second;
