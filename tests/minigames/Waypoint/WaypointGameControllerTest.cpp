@@ -144,3 +144,21 @@ TEST_F(WaypointTest, DrawingPausesWhileTheLastBoxIsDragged) {
   EXPECT_EQ(game->_points.size(), points);
   EXPECT_EQ(Counts(), (std::vector<int>{1, 0, 0, 0}));
 }
+
+// A popup over the level clears the stroke every frame it is open.
+TEST_F(WaypointTest, APopupClearsTheStroke) {
+  GameObject* screen = GameObject::Create("GameWindow");
+  auto* window = screen->AddComponent<GameWindow>();
+  GameObject* popup = GameObject::Create("Hint", screen->transform());
+  popup->SetActive(false);
+  window->completeWidget = popup;
+  game->_gameWindow = window;
+  Draw({{-2.5f, 0, 0}, {-0.5f, 0, 0}});
+  ASSERT_EQ(Counts(), (std::vector<int>{1, 1, 0, 0}));
+  popup->SetActive(true);
+  Move(0, {0.5f, 0, 0});
+  Step();
+  EXPECT_EQ(Counts(), (std::vector<int>{0, 0, 0, 0}));
+  EXPECT_EQ(ColorOf(1), kOriginal);
+  EXPECT_TRUE(game->_points.empty());
+}
