@@ -1,13 +1,17 @@
 #include "minigames/MiniGames.h"
 
 #include "minigames/BallAndGlasses/Registration.h"
+#include "minigames/CardGame/Registration.h"
 #include "minigames/ColorMultiply/Registration.h"
+#include "minigames/Dice/Registration.h"
 #include "minigames/HighNumber/Registration.h"
 #include "minigames/Lamps/Registration.h"
 #include "minigames/MouseTubes/Registration.h"
 #include "minigames/PairSwitcher/Registration.h"
 #include "minigames/SequenceGame/Registration.h"
+#include "minigames/Slices/Registration.h"
 #include "minigames/SquareTap/Registration.h"
+#include "minigames/SwipeRings/Registration.h"
 #include "minigames/TicTacToe/Registration.h"
 #include "minigames/Tinder/Registration.h"
 #include "minigames/WordType/Registration.h"
@@ -24,4 +28,8 @@ void RegisterMiniGames(ComponentRegistry& registry) {
   RegisterTinderGame(registry);
   RegisterBallAndGlassesGame(registry);
   RegisterPairSwitcherGame(registry);
+  RegisterCardGame(registry);
+  RegisterSwipeRingGames(registry);
+  RegisterSliceGames(registry);
+  RegisterDiceGames(registry);
 }
