@@ -1,14 +1,18 @@
 #include "minigames/MiniGames.h"
 
 #include "minigames/BallAndGlasses/Registration.h"
+#include "minigames/CardGame/Registration.h"
 #include "minigames/ColorMultiply/Registration.h"
+#include "minigames/Dice/Registration.h"
 #include "minigames/DotLine/Registration.h"
 #include "minigames/HighNumber/Registration.h"
 #include "minigames/Lamps/Registration.h"
 #include "minigames/MouseTubes/Registration.h"
 #include "minigames/PairSwitcher/Registration.h"
 #include "minigames/SequenceGame/Registration.h"
+#include "minigames/Slices/Registration.h"
 #include "minigames/SquareTap/Registration.h"
+#include "minigames/SwipeRings/Registration.h"
 #include "minigames/TextureEraser/Registration.h"
 #include "minigames/TicTacToe/Registration.h"
 #include "minigames/Tinder/Registration.h"
@@ -30,4 +34,8 @@ void RegisterMiniGames(ComponentRegistry& registry) {
   RegisterDotLineGames(registry);
   RegisterWaypointGame(registry);
   RegisterTextureEraser(registry);
+  RegisterCardGame(registry);
+  RegisterSwipeRingGames(registry);
+  RegisterSliceGames(registry);
+  RegisterDiceGames(registry);
 }

@@ -22,25 +22,6 @@ const LevelCase kLevels[] = {
 
 class PickAndMatchLevelsTest : public testing::TestWithParam<LevelCase> {};
 
-/// Plays `moves` on `level` alone in the play order: the level must be lost and reloaded.
-void ExpectScriptLosesLevel(int level, const std::string& moves, int frames) {
-  HeadlessGame game({level});
-  ASSERT_EQ(game.Run(R"({"frame": 1, "clock": "2026-12-26T10:00:00"})"
-                     "\n" +
-                         moves,
-                     frames),
-            0);
-  const std::string log = game.Log();
-  EXPECT_EQ(log.find("Level Complete"), std::string::npos) << log;
-  EXPECT_NE(log.find("Level OnRestart"), std::string::npos) << log;
-  EXPECT_EQ(log.find("Exception"), std::string::npos) << log;
-  const std::string name = "level_" + std::to_string(level);
-  std::vector<std::string> events = LevelEvents(game.data());
-  events.resize(std::min<size_t>(events.size(), 3));
-  EXPECT_EQ(events, (std::vector<std::string>{"level_start:" + name + ":", "level_finish:" + name + ":lose",
-                                              "level_start:" + name + ":"}))
-      << "lost, then started again";
-}
 }  // namespace
 
 TEST_P(PickAndMatchLevelsTest, TheScriptedSolutionWinsTheLevel) {

@@ -1,12 +1,14 @@
 #pragma once
-// Scripted input for playing levels headless, and the checks that a level was won.
+// Scripted input for playing levels headless, and the checks that a level was won or lost.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/GameOutput.h"
 #include "tests/support/HeadlessGame.h"
@@ -133,6 +135,25 @@ inline void ExpectScriptDoesNotWinLevel(int level, const std::string& moves, int
   EXPECT_EQ(log.find("Exception"), std::string::npos) << log;
 }
 
+/// Plays `moves` on `level` alone in the play order: the level must be lost and reloaded.
+inline void ExpectScriptLosesLevel(int level, const std::string& moves, int frames) {
+  HeadlessGame game({level});
+  ASSERT_EQ(game.Run(R"({"frame": 1, "clock": "2026-12-26T10:00:00"})"
+                     "\n" +
+                         moves,
+                     frames),
+            0);
+  const std::string log = game.Log();
+  EXPECT_EQ(log.find("Level Complete"), std::string::npos) << log;
+  EXPECT_NE(log.find("Level OnRestart"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Exception"), std::string::npos) << log;
+  const std::string name = "level_" + std::to_string(level);
+  std::vector<std::string> events = LevelEvents(game.data());
+  events.resize(std::min<size_t>(events.size(), 3));
+  EXPECT_EQ(events, (std::vector<std::string>{"level_start:" + name + ":", "level_finish:" + name + ":lose",
+                                              "level_start:" + name + ":"}))
+      << "lost, then started again";
+}
 inline void ExpectScriptWinsLevel(int level, const std::string& solution) {
   HeadlessGame game({level});
   ExpectScriptWinsLevel(game, level, solution);

@@ -1,0 +1,4 @@
+#pragma once
+class ComponentRegistry;
+/// The card trick.
+void RegisterCardGame(ComponentRegistry& registry);

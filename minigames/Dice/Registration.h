@@ -1,0 +1,4 @@
+#pragma once
+class ComponentRegistry;
+/// The rolling dice and the mirror die.
+void RegisterDiceGames(ComponentRegistry& registry);

@@ -1,0 +1,4 @@
+#pragma once
+class ComponentRegistry;
+/// The pie-filling game.
+void RegisterSliceGames(ComponentRegistry& registry);

@@ -1,0 +1,4 @@
+#pragma once
+class ComponentRegistry;
+/// The rotating ring puzzles.
+void RegisterSwipeRingGames(ComponentRegistry& registry);
