@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 
 #include "app/Registration.h"
@@ -96,9 +95,13 @@ TEST(TemplateDoc, TheEmojiTableListsTheNamesTheGameKnows) {
   const size_t table = guide.find("| --- |", section);
   const std::string rows = guide.substr(table, guide.find("\n\n", table) - table);
   std::map<std::string, char32_t> listed;
-  const std::regex cell("`([a-z_]+)` ([^ |]+)");
-  for (auto it = std::sregex_iterator(rows.begin(), rows.end(), cell); it != std::sregex_iterator(); ++it)
-    listed[(*it)[1]] = FirstCodePoint((*it)[2]);
+  // Each cell: `name` picture |
+  for (size_t open = rows.find('`'); open != std::string::npos; open = rows.find('`', open)) {
+    const size_t close = rows.find('`', open + 1);
+    ASSERT_NE(close, std::string::npos);
+    listed[rows.substr(open + 1, close - open - 1)] = FirstCodePoint(rows.substr(close + 2));
+    open = close + 1;
+  }
   std::map<std::string, char32_t> known;
   for (const Emoji::Name& name : Emoji::Names()) known[std::string(name.name)] = name.codePoint;
   EXPECT_EQ(listed, known);
