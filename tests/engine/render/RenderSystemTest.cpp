@@ -217,8 +217,8 @@ TEST_F(RenderSystemTest, TurnedAndScaledSlicedPanelsShowNoBackgroundInsideTheirO
     float degrees, scale;
     Vector2 size{600, 300}, at{};
   };
-  // The last: a narrow pipe turned a quarter off the middle, whose slices end between pixels.
-  const Case cases[] = {{30, 1}, {-30, 1.7f}, {12.5f, 0.6f}, {90, 1.3f}, {90, 1, {220, 80}, {-330, 0}}};
+  // The last: the water of a pipe turned a quarter off the middle, too thin for its corners.
+  const Case cases[] = {{30, 1}, {-30, 1.7f}, {12.5f, 0.6f}, {90, 1.3f}, {90, 1, {200, 30}, {-330, 0}}};
   for (const Case& c : cases) {
     Image* panel = Graphic("Panel", canvas->transform(), c.at, c.size, Color::green());
     panel->sprite = Shapes::Get(ShapeKind::RoundedRect, Color::white(), 64);
@@ -226,9 +226,10 @@ TEST_F(RenderSystemTest, TurnedAndScaledSlicedPanelsShowNoBackgroundInsideTheirO
     panel->transform()->SetLocalEulerAngles({0, 0, c.degrees});
     panel->transform()->SetLocalScale({c.scale, c.scale, 1});
     auto frame = Frame();
-    // Every pixel of the panel less a margin of its corner radius is the panel's colour.
+    // Every pixel of the panel less a margin of its corner radius is the panel's colour (across
+    // a thin panel, its middle half).
     const float a = c.degrees * Mathf::Deg2Rad, halfW = c.size.x / 2 * c.scale - 30,
-                halfH = c.size.y / 2 * c.scale - 30;
+                halfH = c.size.y / 2 * c.scale - std::min(30.0f, c.size.y / 4 * c.scale);
     int background = 0, inside = 0;
     for (int y = 960 - 600; y < 960 + 600; ++y)
       for (int x = 540 - 540; x < 1080; ++x) {
