@@ -15,7 +15,11 @@ void LocalizedItem::Awake() {
 }
 
 void LocalizedItem::OnEnable() {
-  LocaleService::Instance().onLanguageChanged.Add(this, &LocalizedItem::OnLanguageChanged);
+  LocaleService& locale = LocaleService::Instance();
+  locale.onLanguageChanged.Add(this, &LocalizedItem::OnLanguageChanged);
+  // A label hidden while the language changed missed the change: it catches up as it shows,
+  // and one that missed nothing keeps what code may have written over it.
+  if (!stringId.empty() && _shownLanguage != locale.CurrentLanguage()) ApplyLocalizedString();
   SetUpLinkedSizes();
 }
 
@@ -31,7 +35,9 @@ void LocalizedItem::InitItem() {
 
 void LocalizedItem::ApplyLocalizedString() {
   if (stringId.empty()) return;
-  std::string text = LocaleService::Instance().GetString(stringId);
+  LocaleService& locale = LocaleService::Instance();
+  _shownLanguage = locale.CurrentLanguage();
+  std::string text = locale.GetString(stringId);
   SetString(text.empty() ? "[localize this]" : text);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Shows a localised text by id on a text label and follows language changes. Authored values go
+// Shows a localised text by id on a text label and follows language changes: while enabled, and
+// once more when enabled again after a change it missed. Authored values go
 // into the text's {0}, {1}...; an optional outer format wraps it ({0} is the text). A group of
 // linked labels shares one font size: the smallest any member's auto-fitting reached.
 
@@ -64,6 +65,8 @@ class LocalizedItem : public Behaviour {
  private:
   void SetUpLinkedSizes();
   void OnLanguageChanged() { ApplyLocalizedString(); }
+
+  std::string _shownLanguage;  // the language of the text shown last
 };
 
 /// A LocalizedItem for the older plain labels; here the label type is the same, and setting a text

@@ -2,7 +2,8 @@
 // phones have: booted with the real scenes, each level's first frame is laid out and every level
 // object must lie inside the safe area, below the top bar unless it is a full-screen backdrop;
 // its title must fit below the bar in every language with no level object over its text; no
-// text may leave the safe area, and no two texts of one screen may overlap. Failures name the
+// text may leave the safe area, and no two texts of one screen may overlap (of a text under a
+// mask, only what the mask shows counts). Failures name the
 // shape, the level (or screen), the object or text and by how many pixels it is out.
 
 #include <gtest/gtest.h>
@@ -160,7 +161,12 @@ class LevelLayoutTest : public testing::TestWithParam<PhoneShape> {
       auto* label = dynamic_cast<TextLabel*>(item.graphic);
       if (!label || item.alpha <= 0.01f || label->color.a <= 0.01f) continue;
       if (root && !Under(label->gameObject(), root)) continue;
-      const Rect ink = InkRect(label);
+      Rect ink = InkRect(label);
+      // A mask (a scroll list's rect) shows only what lies inside it: a row half scrolled out
+      // shows the rest of its texts on the next scroll, not past the list.
+      if (item.clipped)
+        ink = Rect::MinMaxRect(std::max(ink.xMin(), item.clip.xMin()), std::max(ink.yMin(), item.clip.yMin()),
+                               std::min(ink.xMax(), item.clip.xMax()), std::min(ink.yMax(), item.clip.yMax()));
       if (ink.width > 0 && ink.height > 0) texts.push_back({label, ink});
     }
     return texts;

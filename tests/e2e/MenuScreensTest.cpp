@@ -1,6 +1,7 @@
 // The screens around the levels as a player reaches them, booted with the real scenes and played
 // by scripted fingers: the menu from the game screen, the level list scrolled and a level started
-// from it, the settings from the menu, the language stepped to Japanese, and back.
+// from it, the settings from the menu, the language stepped to Japanese, and back; the game
+// screen's own level list.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextLabel.h"
+#include "foundation/GameSettings.h"
 #include "foundation/LocaleService.h"
 #include "game/BaseLevel.h"
 #include "game/GameController.h"
@@ -24,6 +26,7 @@
 #include "screens/SettingsWindow.h"
 #include "screens/WindowManager.h"
 #include "storage/UserDBManager.h"
+#include "tests/support/GameOutput.h"
 #include "tests/support/TempFolder.h"
 
 using Core::Services::LocaleService;
@@ -64,6 +67,21 @@ class MenuScreensTest : public testing::Test {
     input->PointerUp(0);
     Frames(60);
   }
+  // Scrolls the open `list` down past its first rows and taps an entry on screen where it is
+  // drawn; its position, or 0 when there was none.
+  int ScrollAndPickAnEntry(ScrollList* list) {
+    Drag(0, -500, 300);
+    EXPECT_GT(list->ScrollPosition(), 600) << "the list scrolled";
+    LevelCollectionItem* entry = nullptr;
+    for (auto& [row, view] : list->ActiveCells())
+      if (row >= 3 && !entry) entry = view->GetComponentInChildren<LevelCollectionItem>();
+    if (!entry) return 0;
+    const int level = entry->_level;
+    const Vector3 at = Camera::main()->WorldToScreenPoint(entry->transform()->position());
+    Tap(at.x - 540, at.y - 960);
+    Frames(40);  // the level loads and the white shroud fades
+    return level;
+  }
   static bool Open(const Component* c) { return c && c->gameObject()->activeInHierarchy(); }
   static std::string TextAt(const GameObject* root, const std::string& path) {
     const Transform* t = root->transform();
@@ -83,6 +101,9 @@ class MenuScreensTest : public testing::Test {
   }
 
   TempFolder folder;
+  // The device stand-ins write (the analytics lines among them) into the data folder that is set
+  // when they are installed: this test's own.
+  bool dataFolderSet = (DataFolder::Set(folder.path()), true);
   DesktopControls device = Platform::InstallDesktop(false);
   World world;
   InputSystem* input = nullptr;
@@ -107,18 +128,8 @@ TEST_F(MenuScreensTest, APlayerStartsALevelFromTheMenuListAndSwitchesTheLanguage
   GameObject* levels = menu->levelListWidget.get();
   ASSERT_TRUE(levels->activeInHierarchy());
   auto* list = levels->GetComponentInChildren<ScrollList>();
-  Drag(0, -500, 300);
-  EXPECT_GT(list->ScrollPosition(), 600) << "the list scrolled";
-
-  // An entry on screen now, tapped where it is drawn.
-  LevelCollectionItem* entry = nullptr;
-  for (auto& [row, view] : list->ActiveCells())
-    if (row >= 3 && !entry) entry = view->GetComponentInChildren<LevelCollectionItem>();
-  ASSERT_NE(entry, nullptr);
-  const Vector3 at = Camera::main()->WorldToScreenPoint(entry->transform()->position());
-  const int level = entry->_level;
-  Tap(at.x - 540, at.y - 960);
-  Frames(40);  // the level loads and the white shroud fades
+  const int level = ScrollAndPickAnEntry(list);
+  ASSERT_GT(level, 0) << "an entry on screen";
   EXPECT_EQ(GameController::instance->_levelIndex, level);
   EXPECT_TRUE(Open(game)) << "the level plays on the game screen";
   EXPECT_FALSE(Open(menu));
@@ -139,9 +150,83 @@ TEST_F(MenuScreensTest, APlayerStartsALevelFromTheMenuListAndSwitchesTheLanguage
   ASSERT_TRUE(Open(menu));
   GameObject* m = menu->gameObject();
   EXPECT_EQ(TextAt(m, "Home/Play/Label"), "プレイ");
+  // Captions that were hidden while the language changed show it too.
+  EXPECT_EQ(TextAt(m, "Home/Buttons/Levels/Label"), LocaleService::Instance().GetString("menu_levels"));
+  EXPECT_NE(TextAt(m, "Home/Buttons/Levels/Label"), "Levels");
   EXPECT_EQ(TextAt(m, "Home/RankCard/RankName"), LocaleService::Instance().GetString("iq_level_name_1"));
 
   // Recorded in the profile: the language, and the level picked from the list.
   EXPECT_EQ(UserDBManager::user->Current().language.value_or(""), "Japanese");
   EXPECT_EQ(UserDBManager::user->Current().lastLoadedLevel.GetValue(), level) << "the level picked from the list";
+}
+
+// The game screen's own level list: opened from the top panel over the level, scrolled, closed
+// and opened again, and a level started from it; what the run recorded in the profile file and
+// the analytics lines.
+TEST_F(MenuScreensTest, APlayerStartsALevelFromTheGameScreensList) {
+  UserRecord& user = UserDBManager::user->Current();
+  user.levelCompleteCount.SetValue(40);
+  user.Save();
+  auto* game = WindowManager::GetWindowInstance<GameWindow>();
+  ASSERT_TRUE(game);
+  GameObject* panel = game->levelListWidget.get();
+  ASSERT_TRUE(panel && !panel->activeSelf());
+  auto* list = panel->GetComponentInChildren<ScrollList>(true);
+  ASSERT_NE(list, nullptr);
+  auto levelShown = [&] { return game->levelContainer->GetChild(0)->gameObject()->activeSelf(); };
+
+  Tap(0, -200);  // the first level's button, then the complete panel's next-level button there
+  Frames(250);
+  Tap(0, -200);
+  Frames(40);
+  ASSERT_EQ(GameController::instance->_levelIndex, 2);
+  const std::string second = GameController::instance->LevelName();
+
+  Tap(-184, 850);  // the top panel's level list button
+  ASSERT_TRUE(panel->activeInHierarchy());
+  EXPECT_FALSE(levelShown()) << "the level's first part is hidden under the list";
+  EXPECT_EQ(list->ScrollPosition(), 0) << "position 2 is on the first row";
+  std::map<int, LevelCollectionItem*> entries;
+  for (auto& [row, view] : list->ActiveCells())
+    for (auto* e : view->GetComponentsInChildren<LevelCollectionItem>()) entries[e->_level] = e;
+  ASSERT_TRUE(entries.count(1) && entries.count(2));
+  EXPECT_TRUE(entries[1]->levelComplete->activeSelf()) << "the win is in the list";
+  EXPECT_TRUE(entries[1]->timerText->gameObject()->activeSelf());
+  EXPECT_TRUE(entries[2]->current->activeSelf());
+
+  Tap(440, 850);  // the list's close button
+  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_TRUE(levelShown());
+  EXPECT_EQ(GameController::instance->_levelIndex, 2) << "closing loads nothing";
+
+  Tap(-184, 850);
+  ASSERT_TRUE(panel->activeInHierarchy());
+  const int level = ScrollAndPickAnEntry(list);
+  ASSERT_GT(level, 0) << "an entry on screen";
+  EXPECT_EQ(GameController::instance->_levelIndex, level);
+  const std::string picked = GameController::instance->LevelName();
+  EXPECT_FALSE(panel->activeSelf()) << "the list closes as the level begins to load";
+  EXPECT_TRUE(levelShown());
+
+  Tap(-184, 850);  // opened again, it shows the row of the level being played
+  ASSERT_TRUE(panel->activeInHierarchy());
+  ASSERT_LT(level, static_cast<int>(GameSettings::Instance()->levelOrders.size()) - 7) << "far from the end";
+  ASSERT_FALSE(list->ActiveCells().empty());
+  EXPECT_EQ(list->ActiveCells().begin()->first, (level - 1) / 3);
+  Tap(440, 850);
+
+  const auto db = folder.path() / "user.db";
+  EXPECT_EQ(Rows(db, "SELECT value FROM User WHERE id = 1 AND field = 'lastLoadedLevel'"),
+            (std::vector<std::string>{std::to_string(level)}));
+  EXPECT_EQ(Rows(db, "SELECT COUNT(DISTINCT id) FROM UserCompleteLevel WHERE field = 'time'"),
+            (std::vector<std::string>{"1"}))
+      << "only the level that was won";
+  std::vector<std::string> starts;
+  for (const auto& line : Lines(folder.path() / "analytics" / "YandexMetricaProvider.jsonl"))
+    if (line.value("event", "") == "level_start")
+      starts.push_back(line["params"].value("level_name", "") + " " + line["params"].value("start_type", ""));
+  EXPECT_EQ(starts, (std::vector<std::string>{"level_1 new_game", second + " repeat_game", picked + " repeat_game"}));
+  const std::vector<std::string> events = LevelEvents(folder.path());
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back(), "level_start:" + picked + ":") << "the level left for the list reports no finish";
 }

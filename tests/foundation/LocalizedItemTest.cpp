@@ -62,16 +62,26 @@ TEST_F(LocalizedItemTest, TemplatesGiveValuesAsTextsOrNumbers) {
   EXPECT_EQ(error, "Level.json: /root/components/0/fields/values/0: expected a text or a number");
 }
 
-TEST_F(LocalizedItemTest, FollowsLanguageChangesOnlyWhileEnabled) {
+// A disabled label does not listen; it catches up when it is enabled again, so a screen hidden
+// while the player changed the language shows the new language when it opens (it used to keep
+// the old texts until the next start of the game). A label that missed no change keeps what code
+// wrote over it.
+TEST_F(LocalizedItemTest, FollowsLanguageChangesWhileEnabledAndCatchesUpWhenEnabledAgain) {
   LocalizedItem* on = Item("level_title_1");
   LocalizedItem* off = Item("level_title_1");
+  LocalizedItem* overwritten = Item("level_title_1");
   off->SetEnabled(false);
   LocaleService::Instance().SetLanguage("German", nullptr);
   std::string german = LocaleService::Instance().GetString("level_title_1");
   EXPECT_EQ(on->textField->text, german);
-  EXPECT_NE(off->textField->text, german);
-  off->SetEnabled(true);  // not refreshed on enable
-  EXPECT_NE(off->textField->text, german);
+  EXPECT_NE(off->textField->text, german) << "not while disabled";
+  off->SetEnabled(true);
+  EXPECT_EQ(off->textField->text, german) << "refreshed when enabled again";
+
+  overwritten->textField->SetText("set by code");
+  overwritten->gameObject()->SetActive(false);
+  overwritten->gameObject()->SetActive(true);
+  EXPECT_EQ(overwritten->textField->text, "set by code") << "no language change was missed";
   LocaleService::Instance().SetLanguage("English", nullptr);
 }
 

@@ -197,3 +197,96 @@ TEST_F(LevelListTest, AThousandRowsKeepOnlyTheVisibleCellsAlive) {
   EXPECT_EQ(list->ActiveCells().rbegin()->first, 999);
   list->delegate = nullptr;
 }
+
+// Let go after a flick, the list glides on: it moves every frame by less than the frame before
+// until it stops. A flick toward an end stops at that end; a finger on a gliding list stops it.
+TEST_F(LevelListTest, LetGoTheListGlidesSlowingFrameByFrameAndStopsAtTheEnds) {
+  GameObject* cellObject = GameObject::CreateWith<RectTransform>("Cell", screen->transform());
+  cellObject->SetActive(false);
+  Rows rows;
+  rows.count = 40;
+  rows.cell = cellObject->AddComponent<ScrollCellView>();
+  listObject->AddComponent<Image>();  // what the finger presses
+  list->delegate = &rows;
+  panel->SetActive(true);
+  list->ReloadData(0);
+  Vector3 corners[4];
+  static_cast<RectTransform*>(listObject->transform())->GetWorldCorners(corners);
+  const Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  // Six frames of `perFrame` pixels up the screen (negative: down), then the finger lifts.
+  auto flick = [&](float perFrame) {
+    input->PointerDown(0, middle);
+    Frames(1);
+    for (int i = 1; i <= 6; ++i) {
+      input->PointerMove(0, middle + Vector2{0, perFrame * static_cast<float>(i)});
+      Frames(1);
+    }
+    input->PointerUp(0);
+    Frames(1);
+  };
+
+  list->SetScrollPosition(3000);
+  flick(40);
+  std::vector<float> steps;
+  for (float last = list->ScrollPosition(); steps.size() < 600; last = list->ScrollPosition()) {
+    Frames(1);
+    steps.push_back(list->ScrollPosition() - last);
+  }
+  ASSERT_GT(steps[0], 20) << "it glides on after the finger lifts";
+  size_t moving = 0;
+  while (moving < steps.size() && steps[moving] > 0) ++moving;
+  ASSERT_LT(moving, 400u) << "it stops";
+  for (size_t k = 1; k < moving; ++k) EXPECT_LT(steps[k], steps[k - 1]) << "frame " << k;
+  for (size_t k = moving; k < steps.size(); ++k) ASSERT_EQ(steps[k], 0) << "frame " << k << " after it stopped";
+  EXPECT_GT(list->ScrollPosition(), 3000 + 240 + 300) << "the glide went on well past the drag";
+
+  struct End {
+    const char* what;
+    float from, perFrame, stop;
+  } ends[] = {{"the bottom", list->ScrollSize() - 150, 40, list->ScrollSize()}, {"the top", 150, -40, 0}};
+  for (const auto& e : ends) {
+    list->SetScrollPosition(e.from);
+    flick(e.perFrame);
+    Frames(30);
+    EXPECT_EQ(list->ScrollPosition(), e.stop) << e.what;
+    Frames(30);
+    EXPECT_EQ(list->ScrollPosition(), e.stop) << e.what << " stays";
+  }
+
+  list->SetScrollPosition(3000);
+  flick(40);
+  Frames(5);
+  input->PointerDown(0, middle);
+  Frames(2);
+  const float held = list->ScrollPosition();
+  input->PointerUp(0);
+  Frames(30);
+  EXPECT_EQ(list->ScrollPosition(), held) << "a finger on the gliding list stops it";
+  list->delegate = nullptr;
+}
+
+// The game screen reloads its list after a win and after a skip: the entries show the new
+// completion and unlock the next position without the list being reopened.
+TEST_F(LevelListTest, AWinAndASkipRedrawTheGameScreensList) {
+  panel->transform()->SetParent(screen->transform());
+  screen->levelListWidget = panel;
+  SetProgress(0, 1);
+  scroller->LoadData();
+  panel->SetActive(true);
+  auto entries = Entries();
+  EXPECT_TRUE(entries[2]->deActiveObject->activeSelf());
+
+  controller->currentLevel->finalTrigger->SetComplete();
+  Frames(2);
+  entries = Entries();
+  EXPECT_TRUE(entries[1]->levelComplete->activeSelf()) << "the win";
+  EXPECT_TRUE(entries[2]->activeObject->activeSelf()) << "unlocked by the win";
+
+  controller->LoadLevel(2);
+  Frames(2);
+  screen->OnSkipLevelAfterAd();
+  entries = Entries();
+  EXPECT_FALSE(entries[2]->levelComplete->activeSelf()) << "a skip is no completion";
+  EXPECT_TRUE(entries[3]->activeObject->activeSelf()) << "unlocked by the skip";
+  EXPECT_FALSE(entries[3]->deActiveObject->activeSelf());
+}

@@ -150,3 +150,38 @@ TEST_F(SettingsWindowTest, TheBackgroundBlendsFromTheOffToTheOnColourWithTheKnob
   Frames(60);
   EXPECT_EQ(background->color.b, 1);
 }
+
+// A quick flick to the right goes back to the window shown before. The movement is measured per
+// frame, so a slower one does not, nor one to the left or mostly upward, nor the flick of a
+// finger that went down before the window opened.
+TEST_F(SettingsWindowTest, AQuickRightwardFlickGoesBackToThePreviousWindow) {
+  manager->windows = {screen, settings};
+  struct Case {
+    const char* what;
+    Vector2 perFrame;  // pixels
+    bool downBeforeOpening;
+    bool back;
+  } cases[] = {
+      {"right, 21 a frame", {21, 0}, false, true},
+      {"right, 20 a frame: not beyond the threshold", {20, 0}, false, false},
+      {"left", {-30, 0}, false, false},
+      {"right and more up", {30, 45}, false, false},
+      {"right, a finger down since before the window opened", {30, 0}, true, false},
+  };
+  const Vector2 start{300, 900};
+  for (const auto& c : cases) {
+    WindowManager::ShowWindow<GameWindow>();
+    if (c.downBeforeOpening) input->PointerDown(0, start), Frames(1);
+    WindowManager::ShowWindow<SettingsWindow>();
+    ASSERT_TRUE(settings->gameObject()->activeSelf()) << c.what;
+    if (!c.downBeforeOpening) input->PointerDown(0, start), Frames(1);
+    for (int i = 1; i <= 3; ++i) {
+      input->PointerMove(0, start + c.perFrame * static_cast<float>(i));
+      Frames(1);
+    }
+    input->PointerUp(0);
+    Frames(1);
+    EXPECT_EQ(!settings->gameObject()->activeSelf(), c.back) << c.what;
+    EXPECT_EQ(WindowManager::CurrentWindow() == screen, c.back) << c.what;
+  }
+}
