@@ -2,14 +2,17 @@
 
 #include "minigames/BallAndGlasses/Registration.h"
 #include "minigames/ColorMultiply/Registration.h"
+#include "minigames/DotLine/Registration.h"
 #include "minigames/HighNumber/Registration.h"
 #include "minigames/Lamps/Registration.h"
 #include "minigames/MouseTubes/Registration.h"
 #include "minigames/PairSwitcher/Registration.h"
 #include "minigames/SequenceGame/Registration.h"
 #include "minigames/SquareTap/Registration.h"
+#include "minigames/TextureEraser/Registration.h"
 #include "minigames/TicTacToe/Registration.h"
 #include "minigames/Tinder/Registration.h"
+#include "minigames/Waypoint/Registration.h"
 #include "minigames/WordType/Registration.h"
 
 void RegisterMiniGames(ComponentRegistry& registry) {
@@ -24,4 +27,7 @@ void RegisterMiniGames(ComponentRegistry& registry) {
   RegisterTinderGame(registry);
   RegisterBallAndGlassesGame(registry);
   RegisterPairSwitcherGame(registry);
+  RegisterDotLineGames(registry);
+  RegisterWaypointGame(registry);
+  RegisterTextureEraser(registry);
 }

@@ -1,0 +1,4 @@
+#pragma once
+class ComponentRegistry;
+/// The one-stroke dot games.
+void RegisterDotLineGames(ComponentRegistry& registry);

@@ -1,0 +1,4 @@
+#pragma once
+class ComponentRegistry;
+/// The scratch-off eraser.
+void RegisterTextureEraser(ComponentRegistry& registry);
