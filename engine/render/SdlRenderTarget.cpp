@@ -230,12 +230,17 @@ void SdlRenderTarget::Draw(const Texture2D* texture, const Vertex* vertices, int
       continue;
     flushTriangles(i);
     const Color32 c = quad.color;
-    if (software_ && quad.upright) {
+    if (software_) {
       // The software renderer cuts a rect's position and size to whole pixels separately, which
-      // opens one-pixel gaps between rects that share an edge; rounding the edges keeps them shut.
-      const float x0 = std::round(quad.dst.x), y0 = std::round(quad.dst.y);
-      const float x1 = std::round(quad.dst.x + quad.dst.w), y1 = std::round(quad.dst.y + quad.dst.h);
-      quad.dst = {x0, y0, x1 - x0, y1 - y0};
+      // opens one-pixel gaps between rects that share an edge; rounding the edges of what the
+      // rect covers keeps them shut. A quarter turn covers the rect with its sides swapped.
+      const bool quarter = std::fabs(std::remainder(quad.angle, 180.0)) > 1.0;
+      const float cx = quad.dst.x + quad.dst.w * 0.5f, cy = quad.dst.y + quad.dst.h * 0.5f;
+      const float coverW = quarter ? quad.dst.h : quad.dst.w, coverH = quarter ? quad.dst.w : quad.dst.h;
+      const float x0 = std::round(cx - coverW * 0.5f), y0 = std::round(cy - coverH * 0.5f);
+      const float x1 = std::round(cx + coverW * 0.5f), y1 = std::round(cy + coverH * 0.5f);
+      const float w = quarter ? y1 - y0 : x1 - x0, h = quarter ? x1 - x0 : y1 - y0;
+      quad.dst = {(x0 + x1 - w) * 0.5f, (y0 + y1 - h) * 0.5f, w, h};
       if (quad.dst.w <= 0 || quad.dst.h <= 0) {
         pending = i + 6;
         i += 3;

@@ -2,29 +2,46 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "app/Registration.h"
 #include "components/input/Tap.h"
 #include "engine/data/Template.h"
+#include "engine/render/Emoji.h"
 #include "engine/render/Texture2D.h"
 #include "game/BaseLevel.h"
 #include "tests/support/HeadlessGame.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
-// The worked example of the level authors' guide, as written there.
-std::string WorkedExample() {
+// The level authors' guide.
+std::string Guide() {
   std::ifstream in(std::string(QUIRK_ASSETS_DIR) + "/../docs/templates.md");
   std::stringstream text;
   text << in.rdbuf();
-  std::string doc = text.str();
+  return text.str();
+}
+
+// The worked example of the guide, as written there.
+std::string WorkedExample() {
+  const std::string doc = Guide();
   size_t section = doc.find("## A worked example");
   if (section == std::string::npos) return "";
   size_t begin = doc.find("```json\n", section);
   size_t end = doc.find("```", begin + 8);
   if (begin == std::string::npos || end == std::string::npos) return "";
   return doc.substr(begin + 8, end - begin - 8);
+}
+
+// The first code point of a UTF-8 text.
+char32_t FirstCodePoint(const std::string& utf8) {
+  const auto* b = reinterpret_cast<const unsigned char*>(utf8.data());
+  if (b[0] < 0x80) return b[0];
+  const int extra = b[0] >= 0xF0 ? 3 : b[0] >= 0xE0 ? 2 : 1;
+  char32_t c = b[0] & (0x3F >> extra);
+  for (int i = 1; i <= extra; ++i) c = (c << 6) | (b[i] & 0x3F);
+  return c;
 }
 }  // namespace
 
@@ -67,4 +84,25 @@ TEST(TemplateDoc, TheWorkedExampleIsTappableWhereItIsDrawn) {
   EXPECT_NEAR(c.r, 0xe8, 6);
   EXPECT_NEAR(c.g, 0x4a, 6);
   EXPECT_NEAR(c.b, 0x5f, 6);
+}
+
+// The guide's emoji table, `name` and picture in each cell, holds the names the game knows, each
+// shown with its own picture: an author who copies a name from it gets that picture.
+TEST(TemplateDoc, TheEmojiTableListsTheNamesTheGameKnows) {
+  const std::string guide = Guide();
+  const size_t section = guide.find("### Picture art: emoji");
+  ASSERT_NE(section, std::string::npos);
+  const size_t table = guide.find("| --- |", section);
+  const std::string rows = guide.substr(table, guide.find("\n\n", table) - table);
+  std::map<std::string, char32_t> listed;
+  // Each cell: `name` picture |
+  for (size_t open = rows.find('`'); open != std::string::npos; open = rows.find('`', open)) {
+    const size_t close = rows.find('`', open + 1);
+    ASSERT_NE(close, std::string::npos);
+    listed[rows.substr(open + 1, close - open - 1)] = FirstCodePoint(rows.substr(close + 2));
+    open = close + 1;
+  }
+  std::map<std::string, char32_t> known;
+  for (const Emoji::Name& name : Emoji::Names()) known[std::string(name.name)] = name.codePoint;
+  EXPECT_EQ(listed, known);
 }

@@ -52,6 +52,14 @@ TEST_F(EmojiTest, APictureLoadsInColourAtItsSizeAndIsShared) {
   }
 }
 
+// Every name a level author may write is a picture of the installed font, not an error at load.
+TEST_F(EmojiTest, EveryNameOfTheTableIsDrawnByTheFont) {
+  for (const Emoji::Name& name : Emoji::Names()) {
+    std::string error;
+    EXPECT_NE(Emoji::Render(name.codePoint, error), nullptr) << name.name << ": " << error;
+  }
+}
+
 TEST_F(EmojiTest, AMissingPictureLogsOneClearLineAndFailsTheTemplate) {
   RegisterRenderComponents(ComponentRegistry::Instance());
   {

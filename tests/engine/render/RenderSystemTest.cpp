@@ -215,27 +215,31 @@ TEST_F(RenderSystemTest, TurnedAndScaledSlicedPanelsShowNoBackgroundInsideTheirO
   Canvas* canvas = MakeCanvas("Canvas", camera);
   struct Case {
     float degrees, scale;
+    Vector2 size{600, 300}, at{};
   };
-  const Case cases[] = {{30, 1}, {-30, 1.7f}, {12.5f, 0.6f}, {90, 1.3f}};
+  // The last: the water of a pipe turned a quarter off the middle, too thin for its corners.
+  const Case cases[] = {{30, 1}, {-30, 1.7f}, {12.5f, 0.6f}, {90, 1.3f}, {90, 1, {200, 30}, {-330, 0}}};
   for (const Case& c : cases) {
-    Image* panel = Graphic("Panel", canvas->transform(), {}, {600, 300}, Color::green());
+    Image* panel = Graphic("Panel", canvas->transform(), c.at, c.size, Color::green());
     panel->sprite = Shapes::Get(ShapeKind::RoundedRect, Color::white(), 64);
     panel->type = ImageType::Sliced;
     panel->transform()->SetLocalEulerAngles({0, 0, c.degrees});
     panel->transform()->SetLocalScale({c.scale, c.scale, 1});
     auto frame = Frame();
-    // Every pixel of the panel less a margin of its corner radius is the panel's colour.
-    const float a = c.degrees * Mathf::Deg2Rad, halfW = 300 * c.scale - 30, halfH = 150 * c.scale - 30;
+    // Every pixel of the panel less a margin of its corner radius is the panel's colour (across
+    // a thin panel, its middle half).
+    const float a = c.degrees * Mathf::Deg2Rad, halfW = c.size.x / 2 * c.scale - 30,
+                halfH = c.size.y / 2 * c.scale - std::min(30.0f, c.size.y / 4 * c.scale);
     int background = 0, inside = 0;
     for (int y = 960 - 600; y < 960 + 600; ++y)
       for (int x = 540 - 540; x < 1080; ++x) {
-        const float dx = float(x) + 0.5f - 540, dy = float(y) + 0.5f - 960;
+        const float dx = float(x) + 0.5f - 540 - c.at.x, dy = float(y) + 0.5f - 960 - c.at.y;
         const float u = dx * std::cos(a) + dy * std::sin(a), v = -dx * std::sin(a) + dy * std::cos(a);
         if (std::fabs(u) > halfW || std::fabs(v) > halfH) continue;
         ++inside;
         background += !Close(frame->GetPixel(x, y), {0, 255, 0, 255}, 8);
       }
-    EXPECT_GT(inside, 10000) << c.degrees;
+    EXPECT_GT(inside, 1000) << c.degrees;
     EXPECT_EQ(background, 0) << "turned " << c.degrees << " degrees, scaled " << c.scale;
     Object::Destroy(panel->gameObject());
   }
