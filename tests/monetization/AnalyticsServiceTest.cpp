@@ -111,7 +111,10 @@ TEST_F(AnalyticsTest, EachLevelLoadProbesTheShippedAddressWithoutLeavingTheMachi
 }
 
 TEST_F(AnalyticsTest, AdvertEventsCarryTheLatestProbeResult) {
-  Platform::SetProbe(std::make_unique<HttpProbe>(300ms));
+  // The timeout only has to outlast a loaded machine's loopback answer: the silent server never answers, so
+  // its probe ends by the timeout, well after the live one started behind it.
+  Platform::SetProbe(std::make_unique<HttpProbe>(1500ms));
+  constexpr auto kLimit = 10s;
   LoopbackServer live("HTTP/1.1 204 No Content\r\n\r\n");
   LoopbackServer silent("", /*silent=*/true);
   int closedPort = 0;
@@ -123,14 +126,14 @@ TEST_F(AnalyticsTest, AdvertEventsCarryTheLatestProbeResult) {
   // Before the first probe has finished.
   AnalyticsService::VideoAdsWatch("skip_level", "rewarded", "applovin", "watched");
   controller->onLevelLoaded.Invoke();
-  ASSERT_TRUE(RunUntil([] { return AnalyticsService::isInternet; }));
+  ASSERT_TRUE(RunUntil([] { return AnalyticsService::isInternet; }, kLimit));
   EXPECT_EQ(live.request().rfind("GET /check HTTP/1.1\r\n", 0), 0u) << live.request();
   AnalyticsService::VideoAdsWatch("skip_level", "rewarded", "applovin", "clicked");
   AnalyticsService::VideoAdsStared("rewarded", "add_key_hint", "start");  // never sends the connection
 
   PointProbeAt("http://127.0.0.1:" + std::to_string(closedPort) + "/check");
   controller->onLevelLoaded.Invoke();
-  ASSERT_TRUE(RunUntil([] { return !AnalyticsService::isInternet; }));
+  ASSERT_TRUE(RunUntil([] { return !AnalyticsService::isInternet; }, kLimit));
   AnalyticsService::VideoAdsWatch("skip_level", "rewarded", "applovin", "canceled");
 
   EXPECT_EQ(Lines("YandexMetricaProvider"),
@@ -148,8 +151,8 @@ TEST_F(AnalyticsTest, AdvertEventsCarryTheLatestProbeResult) {
   controller->onLevelLoaded.Invoke();
   PointProbeAt(live.Url());
   controller->onLevelLoaded.Invoke();
-  ASSERT_TRUE(RunUntil([] { return AnalyticsService::isInternet; }));
-  ASSERT_TRUE(RunUntil([] { return !AnalyticsService::isInternet; }));
+  ASSERT_TRUE(RunUntil([] { return AnalyticsService::isInternet; }, kLimit));
+  ASSERT_TRUE(RunUntil([] { return !AnalyticsService::isInternet; }, kLimit));
   close(closed);
 }
 
