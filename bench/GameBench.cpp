@@ -11,7 +11,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <map>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -53,12 +55,169 @@ int LevelCount() {
   return static_cast<int>(nlohmann::json::parse(in, nullptr, false, true).value("levelOrders", nlohmann::json::array()).size());
 }
 
+// A render target that passes every call on and, while `recording`, keeps the frame's calls.
+class RecordingTarget : public RenderTarget {
+ public:
+  struct Call {
+    enum Kind { kBegin, kViewport, kClip, kNoClip, kDraw } kind;
+    Color color;
+    Vector2Int origin, size;
+    Rect clip;
+    std::shared_ptr<const Texture2D> texture;
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+  };
+  explicit RecordingTarget(std::unique_ptr<RenderTarget> inner) : inner_(std::move(inner)) {}
+  Vector2Int size() const override { return inner_->size(); }
+  void Begin(Color background) override {
+    if (recording) calls.push_back({Call::kBegin, background, {}, {}, {}, nullptr, {}, {}});
+    inner_->Begin(background);
+  }
+  void SetViewport(Vector2Int origin, Vector2Int size, Color background) override {
+    if (recording) calls.push_back({Call::kViewport, background, origin, size, {}, nullptr, {}, {}});
+    inner_->SetViewport(origin, size, background);
+  }
+  void SetClip(const Rect* clip) override {
+    if (recording) calls.push_back({clip ? Call::kClip : Call::kNoClip, {}, {}, {}, clip ? *clip : Rect{}, nullptr, {}, {}});
+    inner_->SetClip(clip);
+  }
+  void Draw(const Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount) override {
+    if (recording)
+      calls.push_back({Call::kDraw, {}, {}, {}, {}, texture ? texture->shared_from_this() : nullptr,
+                       std::vector<Vertex>(vertices, vertices + vertexCount), std::vector<int>(indices, indices + indexCount)});
+    inner_->Draw(texture, vertices, vertexCount, indices, indexCount);
+  }
+  void End() override { inner_->End(); }
+  std::shared_ptr<Texture2D> ReadPixels() override { return inner_->ReadPixels(); }
+
+  bool recording = false;
+  std::vector<Call> calls;
+
+ private:
+  std::unique_ptr<RenderTarget> inner_;
+};
+
+// A recorded frame drawn the plain way by SDL's software renderer: every upright rectangle a
+// blended copy or fill (smoothed as its texture asks), everything else triangles.
+class PlainSdlReplay {
+ public:
+  explicit PlainSdlReplay(const std::vector<RecordingTarget::Call>& calls) : calls_(calls) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    if (!renderer_) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (const auto& call : calls_) {
+      if (!call.texture || textures_.count(call.texture.get())) continue;
+      const Texture2D& t = *call.texture;
+      SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
+      std::vector<Color32> topDown(size_t(t.width()) * size_t(t.height()));
+      for (int y = 0; y < t.height(); ++y)
+        for (int x = 0; x < t.width(); ++x) topDown[size_t(y) * size_t(t.width()) + size_t(x)] = t.GetPixel(x, t.height() - 1 - y);
+      SDL_UpdateTexture(made, nullptr, topDown.data(), t.width() * 4);
+      SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(made, t.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+      textures_[call.texture.get()] = made;
+    }
+  }
+  ~PlainSdlReplay() {
+    for (auto& [texture, made] : textures_) SDL_DestroyTexture(made);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+  }
+  bool ok() const { return renderer_ != nullptr; }
+
+  void Draw() {
+    for (const auto& call : calls_) {
+      switch (call.kind) {
+        case RecordingTarget::Call::kBegin: {
+          const Color32 c(call.color);
+          SDL_RenderSetViewport(renderer_, nullptr);
+          SDL_RenderSetClipRect(renderer_, nullptr);
+          SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+          SDL_RenderClear(renderer_);
+          break;
+        }
+        case RecordingTarget::Call::kViewport: {
+          const SDL_Rect r{call.origin.x, call.origin.y, call.size.x, call.size.y};
+          SDL_RenderSetClipRect(renderer_, nullptr);
+          SDL_RenderSetViewport(renderer_, call.size.x > 0 ? &r : nullptr);
+          const Color32 c(call.color);
+          SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+          SDL_RenderFillRect(renderer_, nullptr);
+          break;
+        }
+        case RecordingTarget::Call::kClip: {
+          const int x0 = int(std::floor(call.clip.xMin())), y0 = int(std::floor(call.clip.yMin()));
+          const SDL_Rect r{x0, y0, int(std::ceil(call.clip.xMax())) - x0, int(std::ceil(call.clip.yMax())) - y0};
+          SDL_RenderSetClipRect(renderer_, &r);
+          break;
+        }
+        case RecordingTarget::Call::kNoClip: SDL_RenderSetClipRect(renderer_, nullptr); break;
+        case RecordingTarget::Call::kDraw: DrawMesh(call); break;
+      }
+    }
+  }
+
+ private:
+  void DrawMesh(const RecordingTarget::Call& call) {
+    SDL_Texture* texture = call.texture ? textures_[call.texture.get()] : nullptr;
+    const float tw = call.texture ? float(call.texture->width()) : 1, th = call.texture ? float(call.texture->height()) : 1;
+    vertices_.clear();
+    for (const Vertex& v : call.vertices)
+      vertices_.push_back({{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, 1 - v.uv.y}});
+    const std::vector<int>& q = call.indices;
+    size_t pending = 0;
+    auto triangles = [&](size_t end) {
+      if (end > pending)
+        SDL_RenderGeometry(renderer_, texture, vertices_.data(), int(vertices_.size()), q.data() + pending, int(end - pending));
+    };
+    for (size_t i = 0; i + 6 <= q.size(); i += 6) {
+      // The drawables' quads: bottom left, top left, top right, bottom right.
+      if (q[i + 3] != q[i + 2] || q[i + 5] != q[i]) continue;
+      const Vertex &p0 = call.vertices[size_t(q[i])], &p1 = call.vertices[size_t(q[i + 1])],
+                   &p2 = call.vertices[size_t(q[i + 2])], &p3 = call.vertices[size_t(q[i + 4])];
+      const bool upright = p0.position.x == p1.position.x && p1.position.y == p2.position.y &&
+                           p2.position.x == p3.position.x && p0.position.y == p3.position.y &&
+                           p0.position.x < p3.position.x && p1.position.y < p0.position.y && p0.uv.x < p3.uv.x &&
+                           p0.uv.y < p1.uv.y && p0.color == p1.color && p0.color == p2.color && p0.color == p3.color;
+      if (!upright) continue;
+      triangles(i);
+      pending = i + 6;
+      const Color32 c = p0.color;
+      const SDL_FRect dst{p1.position.x, p1.position.y, p3.position.x - p1.position.x, p3.position.y - p1.position.y};
+      if (!texture) {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        continue;
+      }
+      const SDL_Rect src{int(std::lround(p0.uv.x * tw)), int(std::lround((1 - p1.uv.y) * th)),
+                         int(std::lround((p3.uv.x - p0.uv.x) * tw)), int(std::lround((p1.uv.y - p0.uv.y) * th))};
+      SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(texture, c.a);
+      SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    }
+    if (texture) {
+      SDL_SetTextureColorMod(texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(texture, 255);
+    }
+    triangles(q.size());
+  }
+
+  const std::vector<RecordingTarget::Call>& calls_;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::map<const Texture2D*, SDL_Texture*> textures_;
+  std::vector<SDL_Vertex> vertices_;
+};
+
 // The real game booted on a fresh profile, drawing into an off-screen 1080 x 1920 frame.
 struct BootedGame {
   explicit BootedGame(bool drawEveryFrame = false) {
     DataFolder::Set(folder.path());
     AddSystems(world);
-    render = world.AddSystem(std::make_unique<RenderSystem>(SdlRenderTarget::CreateOffscreen(1080, 1920), drawEveryFrame));
+    auto target = std::make_unique<RecordingTarget>(SdlRenderTarget::CreateOffscreen(1080, 1920));
+    recorder = target.get();
+    render = world.AddSystem(std::make_unique<RenderSystem>(std::move(target), drawEveryFrame));
     Boot(world, Options{});
   }
   ~BootedGame() { world.Quit(); }
@@ -76,6 +235,7 @@ struct BootedGame {
   TempDir folder;
   DesktopControls device = Platform::InstallDesktop(false);
   World world;
+  RecordingTarget* recorder = nullptr;
   RenderSystem* render = nullptr;
 };
 
@@ -86,6 +246,36 @@ void BM_LevelFrameSoftware(benchmark::State& state) {
   for (auto _ : state) game.render->DrawFrame();
 }
 BENCHMARK(BM_LevelFrameSoftware)->DenseRange(1, LevelCount())->Unit(benchmark::kMillisecond)->MinTime(0.2);
+
+// The same frame drawn by the game's target and by plain SDL, one after the other in each
+// iteration so that both meet the same load; the time is the game's, `plain_ms` the plain
+// replay's and `speedup` their ratio.
+void BM_LevelFrameVersusPlainSdl(benchmark::State& state) {
+  BootedGame game;
+  if (!game.ShowLevel(static_cast<int>(state.range(0)))) return state.SkipWithError("the level did not load");
+  game.render->DrawFrame();
+  game.recorder->recording = true;
+  game.render->DrawFrame();
+  game.recorder->recording = false;
+  PlainSdlReplay plain(game.recorder->calls);
+  if (!plain.ok()) return state.SkipWithError("no software renderer");
+  plain.Draw();
+  double ours = 0, theirs = 0;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    game.render->DrawFrame();
+    auto t1 = Clock::now();
+    plain.Draw();
+    auto t2 = Clock::now();
+    ours += std::chrono::duration<double>(t1 - t0).count();
+    theirs += std::chrono::duration<double>(t2 - t1).count();
+    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["plain_ms"] = theirs / n * 1e3;
+  state.counters["speedup"] = ours > 0 ? theirs / ours : 0;
+}
+BENCHMARK(BM_LevelFrameVersusPlainSdl)->DenseRange(1, LevelCount())->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.2);
 
 void BM_Screenshot(benchmark::State& state) {
   BootedGame game;

@@ -21,7 +21,10 @@ std::unique_ptr<SdlRenderTarget> SdlRenderTarget::CreateOffscreen(int width, int
     SDL_FreeSurface(surface);
     return nullptr;
   }
-  return std::unique_ptr<SdlRenderTarget>(new SdlRenderTarget(renderer, surface));
+  auto target = std::unique_ptr<SdlRenderTarget>(new SdlRenderTarget(renderer, surface));
+  target->compositor_ = std::make_unique<SoftwareCompositor>(static_cast<uint32_t*>(surface->pixels), width, height,
+                                                             surface->pitch);
+  return target;
 }
 
 std::unique_ptr<SdlRenderTarget> SdlRenderTarget::CreateForWindow(SDL_Window* window) {
@@ -43,7 +46,8 @@ SdlRenderTarget::SdlRenderTarget(SDL_Renderer* renderer, SDL_Surface* surface)
 }
 
 SdlRenderTarget::~SdlRenderTarget() {
-  for (auto& [serial, t] : textures_) SDL_DestroyTexture(t.texture);
+  for (auto& [serial, t] : textures_)
+    if (t.texture) SDL_DestroyTexture(t.texture);
   for (auto& [key, t] : stretched_) SDL_DestroyTexture(t.texture);
   SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -58,19 +62,69 @@ Vector2Int SdlRenderTarget::size() const {
 void SdlRenderTarget::Begin(Color background) {
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
+  const Vector2Int whole = size();
+  viewport_ = {0, 0, whole.x, whole.y};
+  clip_.reset();
+  UpdateClip();
   Color32 c(background);
+  c.a = 255;
+  if (compositor_) {
+    pendingClear_ = c;  // left out when a viewport over the whole target is filled first
+    return;
+  }
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
   SDL_RenderClear(renderer_);
 }
 
+void SdlRenderTarget::ClearIfPending() {
+  if (!pendingClear_) return;
+  const Color32 c = *pendingClear_;
+  pendingClear_.reset();
+  const SoftwareCompositor::Box viewport = viewport_;
+  const std::optional<SoftwareCompositor::Box> clip = clip_;
+  const Vector2Int whole = size();
+  viewport_ = {0, 0, whole.x, whole.y};
+  clip_.reset();
+  UpdateClip();
+  Fill(nullptr, c);
+  viewport_ = viewport;
+  clip_ = clip;
+  UpdateClip();
+}
+
+void SdlRenderTarget::SyncSdl() {
+  if (!sdlDrew_) return;
+  SDL_RenderFlush(renderer_);
+  sdlDrew_ = false;
+}
+
+void SdlRenderTarget::UpdateClip() {
+  if (!compositor_) return;
+  SoftwareCompositor::Box box = viewport_;
+  if (clip_) {
+    box = {std::max(box.x0, viewport_.x0 + clip_->x0), std::max(box.y0, viewport_.y0 + clip_->y0),
+           std::min(box.x1, viewport_.x0 + clip_->x1), std::min(box.y1, viewport_.y0 + clip_->y1)};
+  }
+  compositor_->SetClip(box);
+}
+
 void SdlRenderTarget::SetViewport(Vector2Int origin, Vector2Int size, Color background) {
   SDL_RenderSetClipRect(renderer_, nullptr);
+  clip_.reset();
   if (size.x <= 0 || size.y <= 0) {
     SDL_RenderSetViewport(renderer_, nullptr);
+    const Vector2Int whole = this->size();
+    viewport_ = {0, 0, whole.x, whole.y};
   } else {
     SDL_Rect r{origin.x, origin.y, size.x, size.y};
     SDL_RenderSetViewport(renderer_, &r);
+    viewport_ = {origin.x, origin.y, origin.x + size.x, origin.y + size.y};
   }
+  const Vector2Int whole = this->size();
+  if (viewport_.x0 <= 0 && viewport_.y0 <= 0 && viewport_.x1 >= whole.x && viewport_.y1 >= whole.y)
+    pendingClear_.reset();
+  ClearIfPending();
+  UpdateClip();
   Color32 c(background);
   c.a = 255;
   Fill(nullptr, c);
@@ -80,6 +134,17 @@ void SdlRenderTarget::Fill(const SDL_FRect* rect, Color32 c) {
   // A transparent fill changes nothing; an opaque one writes its colour as it is, and blending
   // it would cost the software renderer many times more for the same pixels.
   if (c.a == 0) return;
+  if (compositor_) {
+    SyncSdl();
+    SoftwareCompositor::Box box = viewport_;
+    if (rect) {
+      // SDL cuts a rect to whole pixels and draws at least one.
+      const int x = viewport_.x0 + int(rect->x), y = viewport_.y0 + int(rect->y);
+      box = {x, y, x + std::max(int(rect->w), 1), y + std::max(int(rect->h), 1)};
+    }
+    compositor_->Fill(box, c);
+    return;
+  }
   const SDL_BlendMode mode = c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   if (mode != fillBlend_) {
     SDL_SetRenderDrawBlendMode(renderer_, mode);
@@ -95,6 +160,8 @@ void SdlRenderTarget::Fill(const SDL_FRect* rect, Color32 c) {
 void SdlRenderTarget::SetClip(const Rect* clip) {
   if (!clip) {
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_.reset();
+    UpdateClip();
     return;
   }
   int x0 = Mathf::FloorToInt(clip->xMin()), y0 = Mathf::FloorToInt(clip->yMin());
@@ -103,6 +170,13 @@ void SdlRenderTarget::SetClip(const Rect* clip) {
   // SDL reads an empty clip rect as "no clip"; an empty clip must hide everything.
   if (r.w == 0 || r.h == 0) r = {-10, -10, 1, 1};
   SDL_RenderSetClipRect(renderer_, &r);
+  clip_ = SoftwareCompositor::Box{r.x, r.y, r.x + r.w, r.y + r.h};
+  UpdateClip();
+}
+
+void SdlRenderTarget::Track(const Texture2D& texture) {
+  Uploaded& u = textures_[texture.serial()];
+  if (!u.texture) u.owner = texture.weak_from_this();
 }
 
 SDL_Texture* SdlRenderTarget::Upload(const Texture2D& texture) {
@@ -197,8 +271,17 @@ void SdlRenderTarget::SetMod(SDL_Texture* texture, Color32 c) {
 void SdlRenderTarget::Draw(const Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices,
                            int indexCount) {
   if (vertexCount <= 0 || indexCount <= 0) return;
-  SDL_Texture* sdlTexture = texture ? Upload(*texture) : nullptr;
-  if (texture && !sdlTexture) return;
+  ClearIfPending();
+  // Off-screen, a texture goes to SDL only when SDL draws it.
+  SDL_Texture* sdlTexture = nullptr;
+  if (texture) {
+    Track(*texture);
+    if (!compositor_ && !(sdlTexture = Upload(*texture))) return;
+  }
+  auto sdl = [&] {
+    if (!sdlTexture) sdlTexture = Upload(*texture);
+    return sdlTexture;
+  };
   vertices_.resize(size_t(vertexCount));
   for (int i = 0; i < vertexCount; ++i) {
     const Vertex& v = vertices[i];
@@ -217,16 +300,18 @@ void SdlRenderTarget::Draw(const Texture2D* texture, const Vertex* vertices, int
   int pending = 0;  // start of the triangles not drawn yet
   auto flushTriangles = [&](int end) {
     if (end <= pending) return;
-    if (sdlTexture) SetMod(sdlTexture, {255, 255, 255, 255});
-    if (!sdlTexture && fillBlend_ != SDL_BLENDMODE_BLEND) {  // colour-only triangles blend by the draw mode
+    if (texture && !sdl()) return;
+    if (texture) SetMod(sdlTexture, {255, 255, 255, 255});
+    if (!texture && fillBlend_ != SDL_BLENDMODE_BLEND) {  // colour-only triangles blend by the draw mode
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
       fillBlend_ = SDL_BLENDMODE_BLEND;
     }
     SDL_RenderGeometry(renderer_, sdlTexture, vertices_.data(), vertexCount, indices + pending, end - pending);
+    sdlDrew_ = true;
   };
   for (int i = 0; i + 6 <= indexCount; i += 3) {
     RectQuad quad;
-    if (!AsRectQuad(vertices, indices + i, tw, th, quad) || !quad.axisAligned || (!sdlTexture && !quad.upright))
+    if (!AsRectQuad(vertices, indices + i, tw, th, quad) || !quad.axisAligned || (!texture && !quad.upright))
       continue;
     flushTriangles(i);
     const Color32 c = quad.color;
@@ -247,14 +332,14 @@ void SdlRenderTarget::Draw(const Texture2D* texture, const Vertex* vertices, int
         continue;
       }
     }
-    if (!sdlTexture) {
+    if (!texture) {
       Fill(&quad.dst, c);
     } else if (c.a == 0) {
       // an invisible copy leaves every pixel as it was
     } else {
       if (quad.upright) {
-        Copy(*texture, sdlTexture, quad.src, quad.dst, c);
-      } else {
+        Copy(*texture, quad.src, quad.dst, c);
+      } else if (sdl()) {
         SetMod(sdlTexture, c);
         // The software renderer turns pictures with smoothing several times slower than
         // without; its triangles are unsmoothed too, so turned copies go unsmoothed there.
@@ -263,6 +348,7 @@ void SdlRenderTarget::Draw(const Texture2D* texture, const Vertex* vertices, int
         SDL_RenderCopyExF(renderer_, sdlTexture, &quad.src, &quad.dst, quad.angle, nullptr,
                           static_cast<SDL_RendererFlip>(quad.flip));
         if (unsmooth) SDL_SetTextureScaleMode(sdlTexture, SDL_ScaleModeLinear);
+        sdlDrew_ = true;
       }
     }
     pending = i + 6;
@@ -271,8 +357,7 @@ void SdlRenderTarget::Draw(const Texture2D* texture, const Vertex* vertices, int
   flushTriangles(indexCount);
 }
 
-void SdlRenderTarget::Copy(const Texture2D& texture, SDL_Texture* sdlTexture, const SDL_Rect& src, const SDL_FRect& dst,
-                           Color32 color) {
+void SdlRenderTarget::Copy(const Texture2D& texture, const SDL_Rect& src, const SDL_FRect& dst, Color32 color) {
   const int w = int(dst.w), h = int(dst.h);
   if (color.a == 255) {
     // The middle of a sliced panel is one opaque colour stretched over much of the screen: the
@@ -283,7 +368,38 @@ void SdlRenderTarget::Copy(const Texture2D& texture, SDL_Texture* sdlTexture, co
       return;
     }
   }
-  if (!software_ || texture.filterMode != FilterMode::Bilinear || (src.w == w && src.h == h)) {
+  const bool inside = src.x >= 0 && src.y >= 0 && src.w > 0 && src.h > 0 && src.x + src.w <= texture.width() &&
+                      src.y + src.h <= texture.height();
+  const bool unscaled = src.w == w && src.h == h;
+  const StretchKey key{texture.serial(), src.x, src.y, src.w, src.h, w, h};
+  if (compositor_ && inside && (unscaled || texture.filterMode == FilterMode::Bilinear)) {
+    // Unscaled, or stretched once with SDL's smoothing and kept: blended by the compositor.
+    const Color32* top = nullptr;
+    ptrdiff_t rowStep = 0;
+    if (unscaled) {
+      rowStep = -ptrdiff_t(texture.width());  // Texture2D rows run bottom-up
+      top = &texture.GetPixels32()[size_t(texture.height() - 1 - src.y) * size_t(texture.width()) + size_t(src.x)];
+    } else {
+      StretchedPixels& s = stretchedPixels_[key];
+      if (s.pixels.empty() || s.version != texture.version()) {
+        s.version = texture.version();
+        if (!Stretch(texture, src, w, h, s.pixels)) s.pixels.clear();
+      }
+      s.usedInFrame = frame_;
+      top = s.pixels.data();
+      rowStep = w;
+    }
+    if (top) {
+      SyncSdl();
+      compositor_->Blend(key, texture.version(), top, rowStep, w, h, viewport_.x0 + int(dst.x), viewport_.y0 + int(dst.y),
+                         color);
+      return;
+    }
+  }
+  SDL_Texture* sdlTexture = Upload(texture);
+  if (!sdlTexture) return;
+  sdlDrew_ = true;
+  if (!software_ || texture.filterMode != FilterMode::Bilinear || unscaled || !inside) {
     SetMod(sdlTexture, color);
     SDL_RenderCopyF(renderer_, sdlTexture, &src, &dst);
     return;
@@ -291,7 +407,6 @@ void SdlRenderTarget::Copy(const Texture2D& texture, SDL_Texture* sdlTexture, co
   // The software renderer stretches a smoothed copy into a picture of its own on every draw
   // before it blends it; the stretched picture is kept while it is drawn every frame, and the
   // copy is blended from it unscaled: the same pixels, without the stretch and the allocations.
-  const StretchKey key{texture.serial(), src.x, src.y, src.w, src.h, w, h};
   Stretched& s = stretched_[key];
   if (!s.texture || s.version != texture.version()) {
     if (!s.texture) {
@@ -304,7 +419,8 @@ void SdlRenderTarget::Copy(const Texture2D& texture, SDL_Texture* sdlTexture, co
       }
       SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
     }
-    Stretch(texture, src, s.texture, w, h);
+    std::vector<Color32> stretched;
+    if (Stretch(texture, src, w, h, stretched)) SDL_UpdateTexture(s.texture, nullptr, stretched.data(), w * 4);
     s.version = texture.version();
   }
   s.usedInFrame = frame_;
@@ -334,7 +450,7 @@ std::optional<Color32> SdlRenderTarget::UniformOpaque(const Texture2D& texture, 
   return u.color;
 }
 
-void SdlRenderTarget::Stretch(const Texture2D& texture, const SDL_Rect& src, SDL_Texture* into, int w, int h) {
+bool SdlRenderTarget::Stretch(const Texture2D& texture, const SDL_Rect& src, int w, int h, std::vector<Color32>& out) {
   // The source rect, top-down as SDL reads it, stretched by SDL's own smoothing.
   const size_t rowBytes = size_t(src.w) * 4;
   scratch_.resize(rowBytes * size_t(src.h));
@@ -345,18 +461,23 @@ void SdlRenderTarget::Stretch(const Texture2D& texture, const SDL_Rect& src, SDL
     std::memcpy(&scratch_[size_t(row) * rowBytes], &pixels[size_t(textureRow) * size_t(texture.width()) + size_t(src.x)],
                 rowBytes);
   }
+  out.resize(size_t(w) * size_t(h));
   SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(scratch_.data(), src.w, src.h, 32, int(rowBytes),
                                                          SDL_PIXELFORMAT_RGBA32);
-  SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  if (from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0)
-    SDL_UpdateTexture(into, nullptr, to->pixels, to->pitch);
+  SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(out.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+  const bool stretched = from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0;
   if (from) SDL_FreeSurface(from);
   if (to) SDL_FreeSurface(to);
+  return stretched;
 }
 
 void SdlRenderTarget::End() {
+  ClearIfPending();
   SDL_RenderPresent(renderer_);
+  sdlDrew_ = false;
   DropDeadTextures();
+  if (compositor_) compositor_->EndFrame();
+  std::erase_if(stretchedPixels_, [this](const auto& entry) { return entry.second.usedInFrame != frame_; });
   for (auto it = stretched_.begin(); it != stretched_.end();) {
     if (it->second.usedInFrame != frame_) {
       if (modTexture_ == it->second.texture) modTexture_ = nullptr;
@@ -377,7 +498,7 @@ void SdlRenderTarget::DropDeadTextures() {
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.owner.expired()) {
       if (modTexture_ == it->second.texture) modTexture_ = nullptr;
-      SDL_DestroyTexture(it->second.texture);
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = textures_.erase(it);
     } else {
       ++it;
@@ -386,11 +507,24 @@ void SdlRenderTarget::DropDeadTextures() {
 }
 
 std::shared_ptr<Texture2D> SdlRenderTarget::ReadPixels() {
+  ClearIfPending();
   SDL_RenderSetViewport(renderer_, nullptr);  // SDL reads the viewport alone otherwise
   Vector2Int s = size();
+  viewport_ = {0, 0, s.x, s.y};
+  UpdateClip();
   if (s.x <= 0 || s.y <= 0) return nullptr;
   auto picture = Texture2D::Create(s.x, s.y);
   std::vector<Color32>& pixels = picture->pixels();
+  if (compositor_) {
+    // The frame is in memory: its ARGB words turned into opaque RGBA, rows bottom-up, in one pass.
+    SyncSdl();
+    for (int y = 0; y < s.y; ++y) {
+      const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) + ptrdiff_t(y) * surface_->pitch);
+      Color32* to = &pixels[size_t(s.y - 1 - y) * size_t(s.x)];
+      for (int x = 0; x < s.x; ++x) to[x] = {uint8_t(from[x] >> 16), uint8_t(from[x] >> 8), uint8_t(from[x]), 255};
+    }
+    return picture;
+  }
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), s.x * 4) != 0) {
     Debug::LogError(fmt::format("Cannot read the frame: {}", SDL_GetError()));
     return nullptr;

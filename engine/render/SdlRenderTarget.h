@@ -2,7 +2,9 @@
 // The SDL2 renderer as a render target: the accelerated renderer of a window, or the software
 // renderer drawing into an off-screen surface (headless frames and screenshots). Textures are
 // uploaded on first use and again whenever their version changes; the copies of textures that
-// are gone are dropped after each frame.
+// are gone are dropped after each frame. Off-screen, fills and upright copies go through the
+// SoftwareCompositor into the surface's pixels instead (within two units per channel of
+// what SDL draws), and SDL draws the rest (triangles, turned copies) in the same order.
 
 #include <cstdint>
 #include <map>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "engine/render/RenderTarget.h"
+#include "engine/render/SoftwareCompositor.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -39,14 +42,21 @@ class SdlRenderTarget : public RenderTarget {
  private:
   SdlRenderTarget(SDL_Renderer* renderer, SDL_Surface* surface);
   SDL_Texture* Upload(const Texture2D& texture);
+  /// Notes a texture drawn this frame, so that what is kept for it lives as long as it does.
+  void Track(const Texture2D& texture);
+  /// Lets SDL finish what it was asked to draw before the compositor draws over it.
+  void SyncSdl();
+  /// Clears the whole frame to the colour Begin asked for, unless something covered it already.
+  void ClearIfPending();
+  void UpdateClip();
   void SetMod(SDL_Texture* texture, Color32 color);
   void DropDeadTextures();
   void Fill(const struct SDL_FRect* rect, Color32 color);
-  void Copy(const Texture2D& texture, SDL_Texture* sdlTexture, const struct SDL_Rect& src, const struct SDL_FRect& dst,
-            Color32 color);
+  void Copy(const Texture2D& texture, const struct SDL_Rect& src, const struct SDL_FRect& dst, Color32 color);
   /// The one colour of an opaque source rect, or nullopt when it has more or is see-through.
   std::optional<Color32> UniformOpaque(const Texture2D& texture, const struct SDL_Rect& src);
-  void Stretch(const Texture2D& texture, const struct SDL_Rect& src, SDL_Texture* into, int width, int height);
+  /// The source rect stretched to width x height by SDL's smoothing, rows top-down; false when SDL refuses.
+  bool Stretch(const Texture2D& texture, const struct SDL_Rect& src, int width, int height, std::vector<Color32>& out);
 
   struct Uploaded {
     std::weak_ptr<const Texture2D> owner;  // empty for textures not held by shared_ptr
@@ -69,6 +79,17 @@ class SdlRenderTarget : public RenderTarget {
     int64_t usedInFrame = 0;
   };
   std::map<StretchKey, Stretched> stretched_;
+  struct StretchedPixels {  // the same for the compositor
+    std::vector<Color32> pixels;
+    uint64_t version = 0;
+    int64_t usedInFrame = 0;
+  };
+  std::map<StretchKey, StretchedPixels> stretchedPixels_;
+  std::unique_ptr<SoftwareCompositor> compositor_;  // off-screen frames
+  SoftwareCompositor::Box viewport_;                 // target pixels
+  std::optional<SoftwareCompositor::Box> clip_;      // relative to the viewport
+  bool sdlDrew_ = false;
+  std::optional<Color32> pendingClear_;
   int64_t frame_ = 0;
   using UniformKey = std::tuple<uint64_t, int, int, int, int>;
   struct Uniform {

@@ -5,10 +5,11 @@
 
 #include <libdeflate.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -95,18 +96,29 @@ void PutChunk(std::vector<uint8_t>& out, const char type[4], const uint8_t* data
 // zeros), then deflated at libdeflate's fastest level, which keeps a full frame in a few
 // milliseconds at a size close to the default level's.
 bool Texture2D::SavePng(const std::string& path) const {
-  const size_t rowBytes = static_cast<size_t>(width_) * 4;
+  // An opaque picture (every screenshot) is written without its alpha: a quarter less to deflate.
+  const bool opaque = std::all_of(pixels_.begin(), pixels_.end(), [](Color32 c) { return c.a == 255; });
+  const size_t channels = opaque ? 3 : 4, rowBytes = static_cast<size_t>(width_) * channels;
   std::vector<uint8_t> filtered((rowBytes + 1) * static_cast<size_t>(height_));
-  const uint8_t* above = nullptr;
+  std::vector<uint8_t> above(rowBytes), current(rowBytes);
   for (int row = 0; row < height_; ++row) {
-    const auto* src = reinterpret_cast<const uint8_t*>(&pixels_[static_cast<size_t>(height_ - 1 - row) * static_cast<size_t>(width_)]);
+    const Color32* src = &pixels_[static_cast<size_t>(height_ - 1 - row) * static_cast<size_t>(width_)];
+    if (opaque) {
+      for (int x = 0; x < width_; ++x) {
+        current[size_t(x) * 3] = src[x].r;
+        current[size_t(x) * 3 + 1] = src[x].g;
+        current[size_t(x) * 3 + 2] = src[x].b;
+      }
+    } else {
+      std::memcpy(current.data(), src, rowBytes);
+    }
     uint8_t* dst = &filtered[static_cast<size_t>(row) * (rowBytes + 1)];
-    dst[0] = above ? 2 : 0;  // "Up", or none for the first row
-    if (above)
-      for (size_t i = 0; i < rowBytes; ++i) dst[1 + i] = static_cast<uint8_t>(src[i] - above[i]);
+    dst[0] = row > 0 ? 2 : 0;  // "Up", or none for the first row
+    if (row > 0)
+      for (size_t i = 0; i < rowBytes; ++i) dst[1 + i] = static_cast<uint8_t>(current[i] - above[i]);
     else
-      std::memcpy(dst + 1, src, rowBytes);
-    above = src;
+      std::memcpy(dst + 1, current.data(), rowBytes);
+    std::swap(above, current);
   }
   libdeflate_compressor* compressor = libdeflate_alloc_compressor(1);
   if (!compressor) {
@@ -129,7 +141,8 @@ bool Texture2D::SavePng(const std::string& path) const {
   std::vector<uint8_t> header;
   PutBigEndian(header, static_cast<uint32_t>(width_));
   PutBigEndian(header, static_cast<uint32_t>(height_));
-  header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits a channel, RGBA, deflate, filtered rows, no interlace
+  // 8 bits a channel, RGB or RGBA, deflate, filtered rows, no interlace
+  header.insert(header.end(), {8, uint8_t(opaque ? 2 : 6), 0, 0, 0});
   PutChunk(png, "IHDR", header.data(), header.size());
   PutChunk(png, "IDAT", deflated.data(), deflated.size());
   PutChunk(png, "IEND", nullptr, 0);

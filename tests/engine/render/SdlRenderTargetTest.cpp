@@ -1,6 +1,8 @@
 // The software target takes short cuts (opaque fills unblended, invisible draws skipped, a
-// one-colour slice drawn as a fill, smoothed stretches kept between frames): each must leave the
-// pixels that SDL's own blended copies and fills leave. Screenshots must read back as drawn.
+// one-colour slice drawn as a fill, smoothed stretches kept between frames, fills and upright
+// copies blended by the compositor): each must leave the pixels that SDL's own blended copies
+// and fills leave, within two units per channel (the compositor divides by 255 where SDL's
+// blenders cut down, some of them dividing by 256). Screenshots must read back as drawn.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -43,11 +45,15 @@ struct Copy {
   SDL_Rect src;              // top-down texture pixels
   SDL_Rect dst;
   Color32 color;
+  SDL_Rect clip{};         // relative to the viewport; none when all zero, nothing shows when empty
+  bool triangle = false;   // a fill of the dst rect's upper left half, which SDL draws as a triangle
 };
 
 // The copy as two triangles in the layout the drawables make (bottom left, top left, top right,
 // bottom right).
 void DrawQuad(RenderTarget& target, const Copy& c) {
+  const Rect clip{float(c.clip.x), float(c.clip.y), float(c.clip.w), float(c.clip.h)};
+  target.SetClip(c.clip.w > 0 || c.clip.h > 0 ? &clip : nullptr);
   const float tw = c.texture ? float(c.texture->width()) : 1, th = c.texture ? float(c.texture->height()) : 1;
   const float u0 = c.texture ? c.src.x / tw : 0, u1 = c.texture ? (c.src.x + c.src.w) / tw : 1;
   const float v1 = c.texture ? 1 - c.src.y / th : 1, v0 = c.texture ? 1 - (c.src.y + c.src.h) / th : 0;
@@ -55,19 +61,32 @@ void DrawQuad(RenderTarget& target, const Copy& c) {
   const Vertex v[4] = {{{x0, y1}, c.color, {u0, v0}}, {{x0, y0}, c.color, {u0, v1}},
                        {{x1, y0}, c.color, {u1, v1}}, {{x1, y1}, c.color, {u1, v0}}};
   const int indices[6] = {0, 1, 2, 2, 3, 0};
-  target.Draw(c.texture, v, 4, indices, 6);
+  target.Draw(c.texture, v, 4, indices, c.triangle ? 3 : 6);
 }
 
 // The same copies through SDL's software renderer, each blended as it comes.
-std::vector<Color32> PlainSdl(const std::vector<Copy>& copies, Color background) {
+std::vector<Color32> PlainSdl(const std::vector<Copy>& copies, Color background, SDL_Rect viewport = {}) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderSetViewport(renderer, viewport.w > 0 ? &viewport : nullptr);
   const Color32 bg(background);
   SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, 255);
-  SDL_RenderClear(renderer);
+  SDL_RenderFillRect(renderer, nullptr);
   std::vector<SDL_Texture*> made;
   for (const Copy& c : copies) {
+    const SDL_Rect outside{-10, -10, 1, 1};  // SDL reads an empty clip as none
+    const bool clipped = c.clip.w > 0 || c.clip.h > 0, empty = c.clip.w <= 0 || c.clip.h <= 0;
+    SDL_RenderSetClipRect(renderer, clipped ? (empty ? &outside : &c.clip) : nullptr);
+    if (c.triangle) {
+      const SDL_Color color{c.color.r, c.color.g, c.color.b, c.color.a};
+      const float x0 = float(c.dst.x), y0 = float(c.dst.y), x1 = float(c.dst.x + c.dst.w), y1 = float(c.dst.y + c.dst.h);
+      const SDL_Vertex v[3] = {{{x0, y1}, color, {}}, {{x0, y0}, color, {}}, {{x1, y0}, color, {}}};
+      SDL_RenderGeometry(renderer, nullptr, v, 3, nullptr, 0);
+      continue;
+    }
     if (!c.texture) {
       SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
       SDL_RenderFillRect(renderer, &c.dst);
@@ -87,6 +106,7 @@ std::vector<Color32> PlainSdl(const std::vector<Copy>& copies, Color background)
     made.push_back(t);
   }
   std::vector<Color32> pixels(size_t(kSize) * kSize);
+  SDL_RenderSetViewport(renderer, nullptr);
   SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), kSize * 4);
   for (SDL_Texture* t : made) SDL_DestroyTexture(t);
   SDL_DestroyRenderer(renderer);
@@ -94,12 +114,14 @@ std::vector<Color32> PlainSdl(const std::vector<Copy>& copies, Color background)
   return pixels;
 }
 
+// The pixels whose colour is more than two units off in some channel.
 int Differences(const Texture2D& frame, const std::vector<Color32>& expected) {
   int off = 0;
+  auto apart = [](uint8_t a, uint8_t b) { return std::abs(int(a) - int(b)) > 2; };
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x) {
       const Color32 a = frame.GetPixel(x, kSize - 1 - y), b = expected[size_t(y) * kSize + size_t(x)];
-      off += a.r != b.r || a.g != b.g || a.b != b.b;
+      off += apart(a.r, b.r) || apart(a.g, b.g) || apart(a.b, b.b);
     }
   return off;
 }
@@ -150,18 +172,60 @@ TEST(SdlRenderTargetTest, ShortCutsLeaveThePixelsOfPlainBlendedCopies) {
   EXPECT_EQ(Differences(*drawn, changed), 0);
 }
 
+TEST(SdlRenderTargetTest, ClipsViewportsAndTrianglesBetweenCopiesMatchPlainSdl) {
+  auto blob = Blob();
+  auto pattern = Pattern();
+  const Color background{0.9f, 0.8f, 0.1f, 1};
+  const SDL_Rect viewport{7, 11, 80, 70};
+  // Glyph-like tinted copies, stretched copies, a blended fill and a triangle drawn by SDL
+  // between them (order must hold), unscaled copies and fills under clips that cut them, one
+  // under an empty clip. (A stretched copy that a clip cuts keeps the whole picture's stretch,
+  // where SDL stretches only the part it keeps, sampled a little differently.)
+  const std::vector<Copy> copies = {
+      {pattern.get(), {0, 0, 20, 12}, {-6, -3, 20, 12}, {255, 255, 255, 255}},
+      {pattern.get(), {0, 0, 20, 12}, {2, 3, 60, 40}, {255, 255, 255, 255}},
+      {nullptr, {}, {5, 5, 60, 50}, {10, 20, 200, 140}, {10, 8, 30, 30}},
+      {nullptr, {}, {0, 30, 50, 30}, {250, 0, 120, 200}, {}, true},
+      {blob.get(), {4, 2, 20, 24}, {30, 20, 20, 24}, {40, 255, 90, 230}},
+      {blob.get(), {0, 0, 32, 32}, {50, 40, 32, 32}, {255, 255, 255, 77}, {55, 45, 20, 200}},
+      {pattern.get(), {3, 2, 15, 9}, {20, 40, 45, 27}, {128, 64, 255, 255}},
+      {pattern.get(), {3, 2, 15, 9}, {30, 55, 15, 9}, {128, 64, 255, 200}, {0, 0, 40, 70}},
+      {nullptr, {}, {0, 0, 80, 70}, {0, 0, 0, 255}, {20, 20, 0, 5}},
+      {nullptr, {}, {60, 0, 40, 100}, {255, 255, 255, 60}},
+  };
+  const std::vector<Color32> expected = PlainSdl(copies, background, viewport);
+
+  auto target = SdlRenderTarget::CreateOffscreen(kSize, kSize);
+  ASSERT_TRUE(target);
+  for (int frame = 0; frame < 2; ++frame) {
+    SCOPED_TRACE(frame);
+    target->Begin(Color::black());
+    target->SetViewport({viewport.x, viewport.y}, {viewport.w, viewport.h}, background);
+    for (const Copy& c : copies) DrawQuad(*target, c);
+    auto drawn = target->ReadPixels();
+    target->End();
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(Differences(*drawn, expected), 0);
+  }
+}
+
 TEST(SdlRenderTargetTest, ScreenshotsReadBackAsDrawn) {
   TempFolder folder;
   auto picture = Pattern();
   picture->SetPixel(0, 0, {1, 2, 3, 0});
   picture->SetPixel(19, 11, {255, 255, 255, 255});
+  // An opaque picture (a frame read back) is written without its alpha and reads back the same.
+  auto opaque = Pattern();
+  for (Color32& p : opaque->pixels()) p.a = 255;
   const std::string path = (folder.path() / "shot.png").string();
-  ASSERT_TRUE(picture->SavePng(path));
-  auto back = Texture2D::Load(path);
-  ASSERT_TRUE(back);
-  ASSERT_EQ(back->width(), 20);
-  ASSERT_EQ(back->height(), 12);
-  EXPECT_EQ(back->GetPixels32(), picture->GetPixels32());
+  for (const auto& written : {picture, opaque}) {
+    ASSERT_TRUE(written->SavePng(path));
+    auto back = Texture2D::Load(path);
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->width(), 20);
+    ASSERT_EQ(back->height(), 12);
+    EXPECT_EQ(back->GetPixels32(), written->GetPixels32());
+  }
   LogCapture log;
   const std::string nowhere = (folder.path() / "missing" / "shot.png").string();
   EXPECT_FALSE(picture->SavePng(nowhere));

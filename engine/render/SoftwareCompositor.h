@@ -1,0 +1,64 @@
+#pragma once
+// Fills and upright copies into a 32-bit ARGB frame in memory, through pixman's SIMD compositing:
+// the software target's fast path. Pictures are blended from premultiplied copies made once and
+// kept while they are drawn every frame (dropped after a frame without them).
+//
+// The results are SDL's software renderer's within two units per channel: the premultiplied
+// colours are made with SDL's integer steps (the tint multiplied, then the alpha, each cut down
+// to a whole unit), and the last step, the blend over what the frame holds, is pixman's, which
+// divides by 255 and rounds where SDL's blenders cut down (those of stretched copies dividing by
+// 256), a unit or two apart.
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+typedef union pixman_image pixman_image_t;
+
+class SoftwareCompositor {
+ public:
+  /// Pixel rect of the frame: [x0, x1) x [y0, y1).
+  struct Box {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  };
+  /// What a picture is cut from: the texture, its version, the source rect and the size drawn.
+  using PictureKey = std::tuple<uint64_t, int, int, int, int, int, int>;
+
+  /// Draws into `pixels` (ARGB8888 words, `stride` bytes a row), which must outlive it.
+  SoftwareCompositor(uint32_t* pixels, int width, int height, int stride);
+  ~SoftwareCompositor();
+  SoftwareCompositor(const SoftwareCompositor&) = delete;
+  SoftwareCompositor& operator=(const SoftwareCompositor&) = delete;
+
+  /// Limits the following draws to `box` (clipped to the frame).
+  void SetClip(Box box);
+  /// Fills `box` with `color`: written as it is when opaque, blended over the frame otherwise.
+  void Fill(Box box, Color32 color);
+  /// Blends a straight-alpha picture of `width` x `height` at (x, y), its rows from `top` on,
+  /// `rowStep` pixels apart (negative for bottom-up rows), tinted by `tint` as SDL tints copies.
+  /// The pixels are read only when no premultiplied copy of (key, version, tint) is kept.
+  void Blend(const PictureKey& key, uint64_t version, const Color32* top, std::ptrdiff_t rowStep, int width, int height,
+             int x, int y, Color32 tint);
+  /// Ends a frame: drops the pictures it did not draw.
+  void EndFrame();
+
+  size_t keptPictures() const { return pictures_.size(); }
+
+ private:
+  struct Picture {
+    pixman_image_t* image = nullptr;
+    std::vector<uint32_t> bits;
+    uint64_t version = 0;
+    int64_t usedInFrame = 0;
+  };
+  using TintedKey = std::tuple<PictureKey, uint32_t>;
+
+  pixman_image_t* frame_;
+  int width_, height_;
+  std::map<TintedKey, Picture> pictures_;
+  int64_t frameIndex_ = 0;
+};
