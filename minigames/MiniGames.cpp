@@ -2,10 +2,13 @@
 
 #include "minigames/BallAndGlasses/Registration.h"
 #include "minigames/ColorMultiply/Registration.h"
+#include "minigames/GestureDraw/Registration.h"
 #include "minigames/HighNumber/Registration.h"
 #include "minigames/Lamps/Registration.h"
 #include "minigames/MouseTubes/Registration.h"
 #include "minigames/PairSwitcher/Registration.h"
+#include "minigames/Paparazzi/Registration.h"
+#include "minigames/PhoneDial/Registration.h"
 #include "minigames/SequenceGame/Registration.h"
 #include "minigames/SquareTap/Registration.h"
 #include "minigames/TicTacToe/Registration.h"
@@ -24,4 +27,7 @@ void RegisterMiniGames(ComponentRegistry& registry) {
   RegisterTinderGame(registry);
   RegisterBallAndGlassesGame(registry);
   RegisterPairSwitcherGame(registry);
+  RegisterGestureGame(registry);
+  RegisterPhoneDials(registry);
+  RegisterPaparazziGame(registry);
 }
