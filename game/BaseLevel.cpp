@@ -128,6 +128,7 @@ void BaseLevel::Describe(Fields<BaseLevel> f) {
   f("keepFontSize", &BaseLevel::keepFontSize);
   f("outlinefont", &BaseLevel::outlinefont);
   f("showErrorOnScreenCenter", &BaseLevel::showErrorOnScreenCenter);
+  f.method("OnError", &BaseLevel::OnError);
   f.method("OnRestart", &BaseLevel::OnRestart);
   f.method("UpdateOnErrorTriggers", &BaseLevel::UpdateOnErrorTriggers);
 }

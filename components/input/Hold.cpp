@@ -40,14 +40,16 @@ Routine Hold::EnableTapNextFrame() {
   if (Tap* tap = GetComponent<Tap>()) tap->SetEnabled(true);
 }
 
-void Hold::Update() {
+void Hold::Update() { HoldStep(holdTime); }
+
+void Hold::HoldStep(float needed) {
   const Vector3 position = transform()->localPosition();
   if (position == _lastPosition) {
     if (!_hold) {
       _holdTime = 0;
     } else {
       _holdTime += Time::deltaTime;
-      if (_holdTime >= holdTime) Succeed();
+      if (_holdTime >= needed) Succeed();
     }
   }
   _lastPosition = position;

@@ -8,6 +8,7 @@
 //   another component resets it). A success disables the object's own TapAndMove (ending its
 //   drag) and, with disableTap, its own Tap; the release gives them back (the Tap one frame
 //   later, so the releasing touch does not tap it; a pointer leaving gives it back at once).
+//   DelayedHold (TouchHelpers.h) derives from it.
 // - MultyTap: completes at the moment tapCount different fingers are down on the object
 //   together; onUnTap tells when the last of them has left. It never resets itself: its
 //   observers do.
@@ -40,6 +41,8 @@ class Hold : public BaseTrigger, public IPointerDownHandler, public IPointerUpHa
   static void Describe(Fields<Hold> f);
 
  protected:
+  /// The frame step with `needed` seconds of stillness for a success.
+  void HoldStep(float needed);
   /// What a release and an exit share; `tapAtOnce` gives the Tap back without the frame's wait.
   void Let(bool tapAtOnce);
   /// The success steps: the drag and (with disableTap) the tap stopped, the vibration, then

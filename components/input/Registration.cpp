@@ -13,6 +13,7 @@
 #include "components/input/TapAndMove.h"
 #include "components/input/TapAndMoveVariants.h"
 #include "components/input/TapAndRotate.h"
+#include "components/input/TouchHelpers.h"
 #include "engine/data/ComponentRegistry.h"
 
 void RegisterInputMechanics(ComponentRegistry& registry) {
@@ -34,6 +35,10 @@ void RegisterInputMechanics(ComponentRegistry& registry) {
   registry.Add<CardController>("CardController");
   registry.Add<Hold>("Hold");
   registry.Add<MultyTap>("MultyTap");
+  registry.Add<DelayedHold>("DelayedHold");
+  registry.Add<EnterTap>("EnterTap");
+  registry.Add<TapSwipeSelector>("TapSwipeSelector");
+  registry.Add<SyncFingerPosition>("SyncFingerPosition");
   registry.Add<SwipeTrigger>("SwipeTrigger");
   registry.Add<SwipeProgressTrigger>("SwipeProgressTrigger");
   registry.Add<VerticalAlphabetCircle>("VerticalAlphabetCircle");
