@@ -105,8 +105,9 @@ TEST_F(GestureGameTest, EachHintLaysANewSetOfDotsOfTheFirstPatternOverTheFirstTr
   Step();
   auto dots = [&] {
     std::vector<Vector3> out;
-    for (Transform* child : trigger->transform()->children())
-      if (child->gameObject()->name != "Pad") out.push_back(child->localPosition());
+    for (int i = 0; i < trigger->transform()->childCount(); ++i)
+      if (Transform* child = trigger->transform()->GetChild(i); child->gameObject()->name != "Pad")
+        out.push_back(child->localPosition());
     return out;
   };
   game->ShowHint();
