@@ -5,10 +5,13 @@
 #include "minigames/ColorMultiply/Registration.h"
 #include "minigames/Dice/Registration.h"
 #include "minigames/DotLine/Registration.h"
+#include "minigames/GestureDraw/Registration.h"
 #include "minigames/HighNumber/Registration.h"
 #include "minigames/Lamps/Registration.h"
 #include "minigames/MouseTubes/Registration.h"
 #include "minigames/PairSwitcher/Registration.h"
+#include "minigames/Paparazzi/Registration.h"
+#include "minigames/PhoneDial/Registration.h"
 #include "minigames/SequenceGame/Registration.h"
 #include "minigames/Slices/Registration.h"
 #include "minigames/SquareTap/Registration.h"
@@ -38,4 +41,7 @@ void RegisterMiniGames(ComponentRegistry& registry) {
   RegisterSwipeRingGames(registry);
   RegisterSliceGames(registry);
   RegisterDiceGames(registry);
+  RegisterGestureGame(registry);
+  RegisterPhoneDials(registry);
+  RegisterPaparazziGame(registry);
 }

@@ -3,6 +3,7 @@
 #include "components/input/CardController.h"
 #include "components/input/DeployFingureTrigger.h"
 #include "components/input/FanStarter.h"
+#include "components/input/GestureDraw.h"
 #include "components/input/Hold.h"
 #include "components/input/Shake.h"
 #include "components/input/SliderController.h"
@@ -41,4 +42,6 @@ void RegisterInputMechanics(ComponentRegistry& registry) {
   registry.Add<SwipeTrigger>("SwipeTrigger");
   registry.Add<SwipeProgressTrigger>("SwipeProgressTrigger");
   registry.Add<VerticalAlphabetCircle>("VerticalAlphabetCircle");
+  registry.Add<GestureRecognizer>("GestureRecognizer");
+  registry.Add<GestureDrawDetector>("GestureDrawDetector");
 }

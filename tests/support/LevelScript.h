@@ -62,6 +62,17 @@ struct Script {
     }
     return Up(frame + frames + 3);
   }
+  /// Down at `radius` from (cx, cy) at `from` degrees (counter-clockwise from the right), then
+  /// round to `to` degrees, one step of `step` degrees a frame.
+  Script& Arc(int frame, double cx, double cy, double radius, double from, double to, double step = 5) {
+    auto at = [&](double deg, const char* phase, int f) {
+      Touch(f, phase, 0, cx + radius * std::cos(deg * M_PI / 180), cy + radius * std::sin(deg * M_PI / 180));
+    };
+    at(from, "down", frame);
+    const int steps = static_cast<int>(std::ceil(std::abs(to - from) / step));
+    for (int i = 1; i <= steps; ++i) at(from + (to - from) * i / steps, "move", frame + i);
+    return Up(frame + steps + 3);
+  }
   /// Two fingers about (cx, cy), `from` apart along x, spread to `to` apart.
   Script& Pinch(int frame, double cx, double cy, double from, double to, int frames) {
     Touch(frame, "down", 0, cx - from / 2, cy).Touch(frame, "down", 1, cx + from / 2, cy);

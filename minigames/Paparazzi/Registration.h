@@ -1,0 +1,4 @@
+#pragma once
+class ComponentRegistry;
+/// The paparazzo timing game.
+void RegisterPaparazziGame(ComponentRegistry& registry);

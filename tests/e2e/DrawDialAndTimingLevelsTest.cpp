@@ -1,0 +1,61 @@
+#include "tests/support/LevelScript.h"
+
+namespace {
+// The rotary dial of the pizza level: hole k (10 dials 0) rests at 30 k - 5 degrees about the
+// dial's centre; the finger stop is at -30.
+constexpr double kDialX = 0, kDialY = -230, kHoleRadius = 270;
+
+/// Dials `digits` one after the other, starting on `frame`, each turned to the finger stop and
+/// given time to spring back.
+Script Dial(int frame, const std::string& digits) {
+  Script s;
+  for (char c : digits) {
+    const int hole = c == '0' ? 10 : c - '0';
+    const double from = 30 * hole - 5;
+    s.Arc(frame, kDialX, kDialY, kHoleRadius, from, -30);
+    frame += static_cast<int>((from + 30) / 5) + 80;
+  }
+  return s;
+}
+
+const LevelCase kLevels[] = {
+    // A circle drawn round the sky.
+    {380, Script().Circle(80, 0, 170, 220, 360, 40).lines.str()},
+    // The number on the note.
+    {381, Dial(80, "305").lines.str()},
+    // Held on the star while the photographer is out of the bush.
+    {382, Script().Hold(190, -200, -200, 20).lines.str()},
+};
+
+class DrawDialAndTimingLevelsTest : public testing::TestWithParam<LevelCase> {};
+}  // namespace
+
+TEST_P(DrawDialAndTimingLevelsTest, TheScriptedSolutionWinsTheLevel) {
+  ExpectScriptWinsLevel(GetParam().level, GetParam().solution);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, DrawDialAndTimingLevelsTest, testing::ValuesIn(kLevels),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+
+TEST(DrawDialAndTimingLevelsMisses, AStraightStrokeAnEarlyHoldAndTheHintDoNotWin) {
+  ExpectScriptDoesNotWinLevel(380, Script().Slide(80, -300, 170, 300, 170, 20).lines.str());
+  ExpectScriptDoesNotWinLevel(380, Script().Tap(80, 380, -640).lines.str());  // the pencil's dots only
+  ExpectScriptDoesNotWinLevel(382, Script().Hold(60, -200, -200, 100).lines.str());
+}
+
+TEST(DrawDialAndTimingLevelsMisses, AWrongNumberRestartsThePizzaLevel) {
+  HeadlessGame game({381});
+  ASSERT_EQ(game.Run(R"({"frame": 1, "clock": "2026-12-26T10:00:00"})"
+                     "\n" +
+                         Dial(80, "306").lines.str(),
+                     500),
+            0);
+  const std::string log = game.Log();
+  EXPECT_EQ(log.find("Level Complete"), std::string::npos) << log;
+  EXPECT_NE(log.find("Level OnRestart"), std::string::npos) << log;
+  const std::string name = "level_381";
+  std::vector<std::string> events = LevelEvents(game.data());
+  events.resize(std::min<size_t>(events.size(), 3));
+  EXPECT_EQ(events, (std::vector<std::string>{"level_start:" + name + ":", "level_finish:" + name + ":lose",
+                                              "level_start:" + name + ":"}));
+}
