@@ -131,8 +131,10 @@ TEST_F(GestureGameTest, ADrawnCircleIsRecognisedAScribbleIsNotAndAStoppedAreaTak
   std::vector<std::string> results;
   pad->onRecognize.Add([&](const GestureResult& r) { results.push_back(r.empty ? "empty" : r.id); });
   auto draw = [&](const std::vector<Vector2>& points) {
+    event.position = Screen({points.front().x, points.front().y, 0});  // where the events say the finger is
     Press(pad, 0, {points[0].x, points[0].y, 0});
     for (Vector2 p : points) Move(0, {p.x, p.y, 0}), Step();
+    event.position = Screen({points.back().x, points.back().y, 0});
     Release(pad, 0);
   };
   draw({{0, 0}, {0.05f, 0.02f}, {0, 0.04f}});  // a scratch: it matches nothing well enough
