@@ -155,7 +155,9 @@ void ScrollList::FollowFinger() {
   if (_dragging && finger->phase != TouchPhase::Began) {
     const float delta = ScreenToListUnits(finger->deltaPosition.y);
     SetScrollPosition(_scrollPosition + delta);
-    if (Time::deltaTime > 0) {
+    const bool lifted = finger->phase == TouchPhase::Ended || finger->phase == TouchPhase::Canceled;
+    // A lift that moved nothing says nothing of the finger's speed: folding its zero in would cut the glide.
+    if (Time::deltaTime > 0 && !(lifted && delta == 0)) {
       // The glide speed follows the finger's recent speed, so a flick glides and a stop does not.
       const float speed = std::clamp(delta / Time::deltaTime, -maxGlideSpeed, maxGlideSpeed);
       _velocity += (speed - _velocity) * std::min(1.0f, Time::deltaTime * 20);

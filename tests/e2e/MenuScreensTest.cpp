@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -12,6 +13,7 @@
 #include "engine/core/Core.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RectTransform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextLabel.h"
 #include "foundation/GameSettings.h"
@@ -71,10 +73,19 @@ class MenuScreensTest : public testing::Test {
   // drawn; its position, or 0 when there was none.
   int ScrollAndPickAnEntry(ScrollList* list) {
     Drag(0, -500, 300);
+    Frames(120);  // the glide after the lift settles: a finger on a gliding list only stops it
     EXPECT_GT(list->ScrollPosition(), 600) << "the list scrolled";
+    // An entry wholly inside the list's window, away from its edges, where a finger can tap it.
+    Vector3 corners[4];
+    static_cast<RectTransform*>(list->transform())->GetWorldCorners(corners);
+    const float top = std::max(corners[0].y, corners[2].y), bottom = std::min(corners[0].y, corners[2].y);
+    const float margin = (top - bottom) * 0.2f;
     LevelCollectionItem* entry = nullptr;
-    for (auto& [row, view] : list->ActiveCells())
-      if (row >= 3 && !entry) entry = view->GetComponentInChildren<LevelCollectionItem>();
+    for (auto& [row, view] : list->ActiveCells()) {
+      auto* candidate = view->GetComponentInChildren<LevelCollectionItem>();
+      const float y = candidate ? candidate->transform()->position().y : top;
+      if (row >= 3 && !entry && y < top - margin && y > bottom + margin) entry = candidate;
+    }
     if (!entry) return 0;
     const int level = entry->_level;
     const Vector3 at = Camera::main()->WorldToScreenPoint(entry->transform()->position());

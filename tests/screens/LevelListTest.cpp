@@ -213,26 +213,33 @@ TEST_F(LevelListTest, LetGoTheListGlidesSlowingFrameByFrameAndStopsAtTheEnds) {
   Vector3 corners[4];
   static_cast<RectTransform*>(listObject->transform())->GetWorldCorners(corners);
   const Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-  // Six frames of `perFrame` pixels up the screen (negative: down), then the finger lifts.
+  // Six frames of `perFrame` pixels up the screen (negative: down), then the finger lifts where it
+  // stopped. Returns how far the list moved in the finger's last frame.
   auto flick = [&](float perFrame) {
     input->PointerDown(0, middle);
     Frames(1);
+    float lastMove = 0;
     for (int i = 1; i <= 6; ++i) {
+      const float before = list->ScrollPosition();
       input->PointerMove(0, middle + Vector2{0, perFrame * static_cast<float>(i)});
       Frames(1);
+      lastMove = list->ScrollPosition() - before;
     }
     input->PointerUp(0);
     Frames(1);
+    return lastMove;
   };
 
   list->SetScrollPosition(3000);
-  flick(40);
+  const float lastMove = flick(40);
   std::vector<float> steps;
   for (float last = list->ScrollPosition(); steps.size() < 600; last = list->ScrollPosition()) {
     Frames(1);
     steps.push_back(list->ScrollPosition() - last);
   }
   ASSERT_GT(steps[0], 20) << "it glides on after the finger lifts";
+  // The lift itself moves nothing; it must not cut the speed the finger had (about a third, once).
+  EXPECT_GT(steps[0], 0.75f * lastMove) << "the glide starts near the finger's speed";
   size_t moving = 0;
   while (moving < steps.size() && steps[moving] > 0) ++moving;
   ASSERT_LT(moving, 400u) << "it stops";
