@@ -18,6 +18,23 @@ Script Dial(int frame, const std::string& digits) {
   return s;
 }
 
+// The phone keypad of the control panel, whose centre sits 720 canvas units below the screen's:
+// key rows 230, 110, -10 and -130 above it, columns at -371, 0 and 371; the bottom row holds
+// Clear, 0 and OK.
+constexpr double kPanel = -720;
+constexpr double kKeyRows[] = {kPanel + 230, kPanel + 110, kPanel - 10, kPanel - 130};
+constexpr double kKeyColumns[] = {-371, 0, 371};
+
+/// Types `digits` on the phone keypad from `frame`, a key every 8 frames, then presses OK.
+Script& Call(Script& s, int frame, const std::string& digits) {
+  for (char c : digits) {
+    const int digit = c - '0';
+    s.Tap(frame, kKeyColumns[digit == 0 ? 1 : (digit - 1) % 3], kKeyRows[digit == 0 ? 3 : (digit - 1) / 3]);
+    frame += 8;
+  }
+  return s.Tap(frame + 4, kKeyColumns[2], kKeyRows[3]);
+}
+
 const LevelCase kLevels[] = {
     // A circle drawn round the sky.
     {380, Script().Circle(80, 0, 170, 220, 360, 40).lines.str()},
@@ -25,6 +42,11 @@ const LevelCase kLevels[] = {
     {381, Dial(80, "305").lines.str()},
     // Held on the star while the photographer is out of the bush.
     {382, Script().Hold(190, -200, -200, 20).lines.str()},
+    // The number on the lost dog's poster, typed on the phone keypad.
+    {383, [] {
+       Script s;
+       return Call(s, 80, "5553647").lines.str();
+     }()},
 };
 
 class DrawDialAndTimingLevelsTest : public testing::TestWithParam<LevelCase> {};
@@ -58,4 +80,18 @@ TEST(DrawDialAndTimingLevelsMisses, AWrongNumberRestartsThePizzaLevel) {
   events.resize(std::min<size_t>(events.size(), 3));
   EXPECT_EQ(events, (std::vector<std::string>{"level_start:" + name + ":", "level_finish:" + name + ":lose",
                                               "level_start:" + name + ":"}));
+}
+
+// A wrong number on the phone keypad is a mistake, not the end of the level: the player clears it
+// and calls the right one.
+TEST(DrawDialAndTimingLevelsMisses, AWrongCallOnTheKeypadIsAMistakeAndTheRightOneStillWins) {
+  Script s;
+  Call(s, 80, "5553674").Tap(150, kKeyColumns[0], kKeyRows[3]);  // Clear
+  Call(s, 170, "5553647");
+  HeadlessGame game({383});
+  ExpectScriptWinsLevel(game, 383, s.lines.str());
+  ExpectWinWithMistakes(game, 1);
+  const std::string log = game.Log();
+  EXPECT_NE(log.find("Level OnError"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Level OnRestart"), std::string::npos) << log;
 }

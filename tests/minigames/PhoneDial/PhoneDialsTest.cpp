@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/render/Physics2DRaycaster.h"
 #include "engine/render/TextLabel.h"
+#include "tests/components/controls/ControlsFixture.h"
 #include "tests/minigames/MiniGameFixture.h"
 
 namespace {
@@ -99,14 +100,30 @@ TEST_F(PhoneWheelTest, AWrongNumberOfTheFullLengthRestartsTheLevel) {
   EXPECT_FALSE(done->Complete);
 }
 
-TEST(NumberPhoneGame, TheNumberIsShownAndBecomesTheKeypadsAnswer) {
-  World world;
-  GameObject* o = GameObject::Create("Phone");
-  auto* label = GameObject::Create("Label")->AddComponent<TextLabel>();
-  auto* waiter = GameObject::Create("Waiter")->AddComponent<NumberPadPhoneWaiter>();
-  auto* game = o->AddComponent<NumberPhoneGameController>();
+// The keypad number on a game screen with its control panel: the controller shows the number,
+// and the phone pad it lends accepts that number alone.
+class NumberPhoneGameTest : public ControlsFixture {};
+
+TEST_F(NumberPhoneGameTest, TheNumberIsShownAndOnlyItCompletesThePhonePad) {
+  auto* label = Object("Poster")->AddComponent<TextLabel>();
+  auto* waiter = Waiter<NumberPadPhoneWaiter>("Phone");
+  auto* game = Object("Game")->AddComponent<NumberPhoneGameController>();
   game->answerText = label, game->numberPadPhoneWaiter = waiter, game->number = 5551234;
-  world.Frame(1.0f / 60);
+  Enable(waiter);
+  Step();
   EXPECT_EQ(label->text, "5551234");
   EXPECT_EQ(waiter->correctAnswer, "5551234");
+  ASSERT_TRUE(Shown(panel->numberPadPhone));
+
+  TextLabel* digits = panel->numberPadPhone->numberTexts[0].get();
+  for (const char* wrong : {"", "555123", "55512345", "5551243"}) {
+    digits->SetText(wrong);
+    panel->numberPadPhone->_onOkClicked();
+    EXPECT_FALSE(waiter->Complete) << wrong;
+  }
+  EXPECT_EQ(controller->errorCount, 4) << "each wrong number is a mistake";
+  EXPECT_FALSE(level->restarting);
+  digits->SetText("5551234");
+  panel->numberPadPhone->_onOkClicked();
+  EXPECT_TRUE(waiter->Complete);
 }
