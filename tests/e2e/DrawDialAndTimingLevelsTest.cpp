@@ -18,21 +18,13 @@ Script Dial(int frame, const std::string& digits) {
   return s;
 }
 
-// The phone keypad of the control panel, whose centre sits 720 canvas units below the screen's:
-// key rows 230, 110, -10 and -130 above it, columns at -371, 0 and 371; the bottom row holds
-// Clear, 0 and OK.
-constexpr double kPanel = -720;
-constexpr double kKeyRows[] = {kPanel + 230, kPanel + 110, kPanel - 10, kPanel - 130};
-constexpr double kKeyColumns[] = {-371, 0, 371};
-
 /// Types `digits` on the phone keypad from `frame`, a key every 8 frames, then presses OK.
 Script& Call(Script& s, int frame, const std::string& digits) {
   for (char c : digits) {
-    const int digit = c - '0';
-    s.Tap(frame, kKeyColumns[digit == 0 ? 1 : (digit - 1) % 3], kKeyRows[digit == 0 ? 3 : (digit - 1) / 3]);
+    s.PadDigit(frame, c - '0');
     frame += 8;
   }
-  return s.Tap(frame + 4, kKeyColumns[2], kKeyRows[3]);
+  return s.PadOk(frame + 4);
 }
 
 const LevelCase kLevels[] = {
@@ -86,7 +78,7 @@ TEST(DrawDialAndTimingLevelsMisses, AWrongNumberRestartsThePizzaLevel) {
 // and calls the right one.
 TEST(DrawDialAndTimingLevelsMisses, AWrongCallOnTheKeypadIsAMistakeAndTheRightOneStillWins) {
   Script s;
-  Call(s, 80, "5553674").Tap(150, kKeyColumns[0], kKeyRows[3]);  // Clear
+  Call(s, 80, "5553674").PadKey(150, 0, 3);  // Clear
   Call(s, 170, "5553647");
   HeadlessGame game({383});
   ExpectScriptWinsLevel(game, 383, s.lines.str());

@@ -3,25 +3,16 @@
 #include "tests/support/LevelScript.h"
 
 namespace {
-// The control panel's centre sits 720 canvas units below the screen's: the number pad's key rows
-// are 230, 110, -10 and -130 above it, its columns at -371, 0 and 371; the answer field's text
-// box is 90 above it and its OK button 100 below.
+// The control panel's centre sits 720 canvas units below the screen's: the answer field's text
+// box is 90 above it and its OK button 100 below (the number pad: Script::PadDigit).
 constexpr double kPanel = -720;
-constexpr double kRows[] = {kPanel + 230, kPanel + 110, kPanel - 10, kPanel - 130};
-constexpr double kColumns[] = {-371, 0, 371};
-
-Script& Digit(Script& s, int frame, int digit) {
-  const int row = digit == 0 ? 3 : (digit - 1) / 3;
-  const int column = digit == 0 ? 1 : (digit - 1) % 3;
-  return s.Tap(frame, kColumns[column], kRows[row]);
-}
 
 std::string DialGrandma() {
   Script s;
   s.Drag(70, 230, 70, -300, -120);  // the cat off the note
   int frame = 110;
-  for (int digit : {5, 5, 5, 0, 1, 2, 3}) Digit(s, frame += 8, digit);
-  return s.Tap(frame + 10, kColumns[2], kRows[3]).lines.str();  // OK
+  for (int digit : {5, 5, 5, 0, 1, 2, 3}) s.PadDigit(frame += 8, digit);
+  return s.PadOk(frame + 10).lines.str();
 }
 
 std::string EraseAndType(int frame, int letters, const std::string& text) {

@@ -29,6 +29,19 @@ struct Script {
   Script& Tap(int frame, double x, double y) { return Touch(frame, "down", 0, x, y).Up(frame + 2); }
   /// Down at (x, y) on `frame`, lifted `frames` frames later.
   Script& Hold(int frame, double x, double y, int frames) { return Touch(frame, "down", 0, x, y).Up(frame + frames); }
+  /// A tap on a key of the control panel's phone keypad: the panel's centre sits 720 units below
+  /// the screen's, its key rows 230, 110, -10 and -130 above that, its columns at -371, 0 and 371;
+  /// the bottom row holds Clear, 0 and OK.
+  Script& PadDigit(int frame, int digit) {
+    return PadKey(frame, digit == 0 ? 1 : (digit - 1) % 3, digit == 0 ? 3 : (digit - 1) / 3);
+  }
+  Script& PadOk(int frame) { return PadKey(frame, 2, 3); }
+  Script& PadKey(int frame, int column, int row) {
+    constexpr double kPanel = -720;
+    constexpr double kRows[] = {kPanel + 230, kPanel + 110, kPanel - 10, kPanel - 130};
+    constexpr double kColumns[] = {-371, 0, 371};
+    return Tap(frame, kColumns[column], kRows[row]);
+  }
   /// Text typed into the focused text field.
   Script& Text(int frame, const std::string& text) {
     lines << nlohmann::json{{"frame", frame}, {"text", text}}.dump() << "\n";
