@@ -18,9 +18,9 @@ class Tap;
 
 class BallonGameController : public BaseTrigger {
  public:
-  std::vector<Ref<GameObject>> buttons;  // the start buttons, hidden once a balloon is picked
-  std::vector<Ref<GameObject>> knots;    // the tethers, hidden once a balloon is picked
-  std::vector<Ref<Component>> ballons;   // moved along their parent's up axis
+  std::vector<Ref<GameObject>> buttons;      // the start buttons, hidden once a balloon is picked
+  std::vector<Ref<GameObject>> knots;        // the tethers, hidden once a balloon is picked
+  std::vector<Ref<Component>> ballons;       // moved along their parent's up axis
   std::vector<Ref<Reciver>> ballonRecivers;  // the goal of each balloon
   std::vector<Ref<Tap>> taps;                // while one is complete, its balloon stays put
   float mineSpeed = 5;                       // local units per second

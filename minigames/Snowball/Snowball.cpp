@@ -19,8 +19,8 @@ void Snowball::Awake() {
 void Snowball::Update() {
   Transform* own = _transform.get();
   if (!_scaling || !own) return;
-  const float s = own->lossyScale().x / CanvasUnitScale(gameObject()) +
-                  (_scaleUp ? scalingSpeed : -scalingSpeed) * Time::deltaTime;
+  const float s =
+      own->lossyScale().x / CanvasUnitScale(gameObject()) + (_scaleUp ? scalingSpeed : -scalingSpeed) * Time::deltaTime;
   if (std::abs(s - errorScale) < 0.01f) {
     _scaling = false;
     if (BaseLevel* level = baseLevel.get()) level->OnRestart();

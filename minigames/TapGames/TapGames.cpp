@@ -126,8 +126,9 @@ void RandomPositionGameController::OnUnTap() {
   }
   if (bestDistance < kMinJumpSqr && !_reportedNoRoom) {
     _reportedNoRoom = true;
-    Debug::LogWarning(fmt::format("No place {:.1f} units from the button within radius {} of '{}'; it jumps to the farthest point drawn",
-                                  std::sqrt(kMinJumpSqr), radius, gameObject()->name));
+    Debug::LogWarning(fmt::format(
+        "No place {:.1f} units from the button within radius {} of '{}'; it jumps to the farthest point drawn",
+        std::sqrt(kMinJumpSqr), radius, gameObject()->name));
   }
   button->SetPosition(best);
 }

@@ -24,17 +24,17 @@ class MultyTap;
 
 class RaceGameController : public BaseTrigger {
  public:
-  Ref<BaseTrigger> target;                 // each completion starts the race (first) and a burst
-  std::vector<Ref<BaseTrigger>> players;   // the runners, each with a FrameAnimation
-  std::vector<float> speeds;               // local units per second
-  std::vector<float> additionalSpeeds;     // extra local units per second during a burst
-  float addSpeedTime = 0.5f;               // seconds
-  float finish = 400;                      // local x of the finish line
+  Ref<BaseTrigger> target;                // each completion starts the race (first) and a burst
+  std::vector<Ref<BaseTrigger>> players;  // the runners, each with a FrameAnimation
+  std::vector<float> speeds;              // local units per second
+  std::vector<float> additionalSpeeds;    // extra local units per second during a burst
+  float addSpeedTime = 0.5f;              // seconds
+  float finish = 400;                     // local x of the finish line
   bool useFinish = true;
-  bool alwaysRun = false;                  // complete runners keep running too
+  bool alwaysRun = false;  // complete runners keep running too
   bool _isStart = false;
   bool _isStop = false;
-  float _lastTime = 0;                     // game time of the latest completion of target
+  float _lastTime = 0;  // game time of the latest completion of target
 
   void Start() override;
   void Update() override;

@@ -9,7 +9,9 @@ constexpr double kJumpButtonY = -100;
 constexpr double kSnowballY = -20, kSnowflakeY = -700;
 
 /// The bell, then both bandits' pistols before the quicker one fires.
-Script Duel() { return std::move(Script().Tap(80, 0, kBellY).Tap(86, kBanditX, kPistolsY).Tap(92, -kBanditX, kPistolsY)); }
+Script Duel() {
+  return std::move(Script().Tap(80, 0, kBellY).Tap(86, kBanditX, kPistolsY).Tap(92, -kBanditX, kPistolsY));
+}
 
 /// Picks the left balloon, then holds the other two down with two fingers until it has risen.
 Script BalloonRace() {
@@ -27,7 +29,8 @@ Script FootRace() {
 }
 
 Script TwoFingers(int frame, double x, double y) {
-  return std::move(Script().Touch(frame, "down", 0, x - 40, y).Touch(frame, "down", 1, x + 40, y).Up(frame + 4, 0).Up(frame + 4, 1));
+  return std::move(
+      Script().Touch(frame, "down", 0, x - 40, y).Touch(frame, "down", 1, x + 40, y).Up(frame + 4, 0).Up(frame + 4, 1));
 }
 
 const LevelCase kLevels[] = {

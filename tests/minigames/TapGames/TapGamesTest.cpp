@@ -187,7 +187,9 @@ TEST_F(RandomPositionTest, ASeededStreamRepeatsTheJumps) {
     tap->transform()->SetPosition({10, 0, 0});
     std::vector<float> xs;
     for (int i = 0; i < 5; ++i) OneFinger(), xs.push_back(At().x);
-    if (run == 0) first = xs;
-    else EXPECT_EQ(xs, first);
+    if (run == 0)
+      first = xs;
+    else
+      EXPECT_EQ(xs, first);
   }
 }
