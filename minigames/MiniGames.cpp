@@ -1,5 +1,7 @@
 #include "minigames/MiniGames.h"
 
+#include "minigames/AntFlower/Registration.h"
+#include "minigames/Asteroids/Registration.h"
 #include "minigames/BallAndGlasses/Registration.h"
 #include "minigames/CardGame/Registration.h"
 #include "minigames/ColorMultiply/Registration.h"
@@ -12,6 +14,7 @@
 #include "minigames/PairSwitcher/Registration.h"
 #include "minigames/Paparazzi/Registration.h"
 #include "minigames/PhoneDial/Registration.h"
+#include "minigames/RoadCrossing/Registration.h"
 #include "minigames/SequenceGame/Registration.h"
 #include "minigames/Slices/Registration.h"
 #include "minigames/SquareTap/Registration.h"
@@ -19,6 +22,7 @@
 #include "minigames/TextureEraser/Registration.h"
 #include "minigames/TicTacToe/Registration.h"
 #include "minigames/Tinder/Registration.h"
+#include "minigames/Torch/Registration.h"
 #include "minigames/Waypoint/Registration.h"
 #include "minigames/WordType/Registration.h"
 
@@ -44,4 +48,8 @@ void RegisterMiniGames(ComponentRegistry& registry) {
   RegisterGestureGame(registry);
   RegisterPhoneDials(registry);
   RegisterPaparazziGame(registry);
+  RegisterTorchGame(registry);
+  RegisterAntFlowerGame(registry);
+  RegisterAsteroidGames(registry);
+  RegisterRoadCrossing(registry);
 }
