@@ -1,5 +1,7 @@
 #include "minigames/MiniGames.h"
 
+#include "minigames/AntFlower/Registration.h"
+#include "minigames/Asteroids/Registration.h"
 #include "minigames/BallAndGlasses/Registration.h"
 #include "minigames/BallonGame/Registration.h"
 #include "minigames/CardGame/Registration.h"
@@ -15,16 +17,18 @@
 #include "minigames/PairSwitcher/Registration.h"
 #include "minigames/Paparazzi/Registration.h"
 #include "minigames/PhoneDial/Registration.h"
+#include "minigames/RoadCrossing/Registration.h"
 #include "minigames/SequenceGame/Registration.h"
 #include "minigames/SlingShotStory/Registration.h"
-#include "minigames/Snowball/Registration.h"
 #include "minigames/Slices/Registration.h"
+#include "minigames/Snowball/Registration.h"
 #include "minigames/SquareTap/Registration.h"
 #include "minigames/SwipeRings/Registration.h"
 #include "minigames/TapGames/Registration.h"
 #include "minigames/TextureEraser/Registration.h"
 #include "minigames/TicTacToe/Registration.h"
 #include "minigames/Tinder/Registration.h"
+#include "minigames/Torch/Registration.h"
 #include "minigames/Waypoint/Registration.h"
 #include "minigames/WordType/Registration.h"
 
@@ -56,4 +60,8 @@ void RegisterMiniGames(ComponentRegistry& registry) {
   RegisterSnowball(registry);
   RegisterDartGame(registry);
   RegisterSlingShotStory(registry);
+  RegisterTorchGame(registry);
+  RegisterAntFlowerGame(registry);
+  RegisterAsteroidGames(registry);
+  RegisterRoadCrossing(registry);
 }

@@ -1,0 +1,4 @@
+#pragma once
+class ComponentRegistry;
+/// The asteroid field and the single tappable asteroid.
+void RegisterAsteroidGames(ComponentRegistry& registry);
