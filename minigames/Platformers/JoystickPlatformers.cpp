@@ -12,17 +12,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Canvas.h"
 
-namespace {
-/// World units per canvas unit: the x scale of the root canvas the figure is drawn on (1 off any
-/// canvas). The window manager sits on an object of its own here, outside the canvas, so its
-/// scale says nothing about the canvas.
-float CanvasScale(const GameObject* figure) {
-  const Canvas* canvas = figure ? CanvasOf(figure) : nullptr;
-  if (canvas) canvas = canvas->rootCanvas();
-  return canvas ? canvas->transform()->localScale().x : 1.0f;
-}
-}  // namespace
-
 void PlatformerFigure::Start() {
   LeftRightJoystickWaiter* waiter = leftRightJoystickWaiter.get();
   if (!waiter) return;
@@ -68,7 +57,9 @@ bool PlatformerFigure::FellOff() {
 
 bool PlatformerFigure::TouchesGround(const Collider2D& collider, Vector2 size, float reach) const {
   const GameObject* own = rigidbody2D ? rigidbody2D->gameObject() : nullptr;
-  const float k = CanvasScale(own);
+  // The canvas scale: the window manager sits on an object of its own here, outside the canvas,
+  // so the scale of the canvas the figure is drawn on stands for it.
+  const float k = CanvasUnitScale(own);
   const Vector3 at = collider.transform()->position();
   const Vector2 from = Vector2{at.x, at.y} + collider.offset * k;
   for (const RaycastHit2D& hit : Physics2D::RaycastAll(from, {0, -1}, k * (reach + size.y / 2)))
