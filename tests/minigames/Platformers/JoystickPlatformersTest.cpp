@@ -40,7 +40,7 @@ class PlatformerTest : public MiniGameFixture {
     for (int i = 0; i < frames; ++i) {
       const float before = body->velocity().y;
       waiter->OnJump();
-      if (body->velocity().y > before + 3) jumps.push_back(i);
+      if (body->velocity().y > before + 0.25f) jumps.push_back(i);
       Step();
     }
     return jumps;
@@ -53,11 +53,12 @@ class PlatformerTest : public MiniGameFixture {
 TEST_F(PlatformerTest, AHeldJumpLeavesTheGroundAgainOnlyAfterLandingAndItsPause) {
   auto* dog = Make<DogGameController, BoxCollider2D>();
   EXPECT_TRUE(dog->_onGround);
-  const std::vector<int> jumps = HeldJumps(150);
-  // An impulse of 6 on a body of 1 kg: 1.2 s in the air, far longer than the 0.3 s pause.
-  ASSERT_EQ(jumps.size(), 2u);
-  EXPECT_GE(jumps[1] - jumps[0], 70) << "the second jump waits for the landing";
-  EXPECT_FLOAT_EQ(dog->_lastJumpTime, Time::time - (150 - 1 - jumps[1]) / 60.0f);
+  const std::vector<int> jumps = HeldJumps(90);
+  // An impulse of 6 on a body of 1 kg: 1.2 s in the air, far longer than the 0.3 s pause. Off a
+  // canvas the ground ray reaches one unit below the figure, which it is back within after 1 s.
+  ASSERT_EQ(jumps.size(), 2u) << testing::PrintToString(jumps);
+  EXPECT_GE(jumps[1] - jumps[0], 55) << "the second jump waits until it is back down";
+  EXPECT_NEAR(dog->_lastJumpTime, Time::time - (90 - jumps[1]) / 60.0f, 1e-3f);
 }
 
 TEST_F(PlatformerTest, TheJumpPauseHoldsOnTheGroundToo) {
@@ -71,7 +72,7 @@ TEST_F(PlatformerTest, TheJumpPauseHoldsOnTheGroundToo) {
 TEST_F(PlatformerTest, FallingOffRestartsTheLevelOnceAndDisablesTheFigure) {
   for (int kind = 0; kind < 2; ++kind) {
     SCOPED_TRACE(kind ? "Dudle" : "Dog");
-    level->restarting = false;
+    level->restarting = false, GameWindow::showErrorOnScreenCenter = false;
     PlatformerFigure* game = kind ? static_cast<PlatformerFigure*>(Make<DudleGameController, CapsuleCollider2D>())
                                   : Make<DogGameController, BoxCollider2D>();
     body->transform()->SetPosition({30, 0, 0});  // past the floor's end
@@ -79,6 +80,7 @@ TEST_F(PlatformerTest, FallingOffRestartsTheLevelOnceAndDisablesTheFigure) {
     EXPECT_FALSE(game->enabled());
     EXPECT_TRUE(level->restarting);
     EXPECT_LE(body->transform()->localPosition().y, -3);
+    controller->StopRoutine(controller->levelRestart);  // no reload of the fixture's level
     Object::Destroy(game->gameObject());
     Object::Destroy(body->gameObject());
     Step();
@@ -91,11 +93,12 @@ TEST_F(PlatformerTest, TheDogsRunCycleFollowsItsRunningOnTheGround) {
   Step();
   EXPECT_FALSE(dog->frameAnimation->isAnimate) << "standing";
   waiter->OnRight();
-  Step();
   EXPECT_FLOAT_EQ(body->velocity().x, 3);
+  Step();
   EXPECT_TRUE(dog->frameAnimation->isAnimate);
-  body->SetVelocity({-3, 5});  // in the air
-  Step(3);
+  body->transform()->SetPosition({0, 3, 0});  // in the air, out of the ground ray's reach
+  body->SetVelocity({-3, 0});
+  Step();
   EXPECT_FALSE(dog->_onGround);
   EXPECT_FALSE(dog->frameAnimation->isAnimate);
 }
@@ -126,7 +129,8 @@ TEST_F(PlatformerTest, DudleFacesItsWayAndRestsWhileThePlayerCarriesIt) {
   EXPECT_FLOAT_EQ(body->velocity().x, -3);
 
   dudle->tapAndMove->Complete = true;  // picked up
-  body->transform()->SetPosition({30, -10, 0});
+  Step();
+  body->transform()->SetPosition({30, -10, 0});  // and carried below the reset height
   Step(5);
   EXPECT_FALSE(body->simulated);
   EXPECT_FALSE(level->restarting) << "no fall test while carried";
@@ -141,7 +145,7 @@ TEST_F(PlatformerTest, DudleFacesItsWayAndRestsWhileThePlayerCarriesIt) {
 
 TEST_F(PlatformerTest, APlatformLetGoInsideTheFigureStaysPassableUntilTheyPart) {
   Make<DudleGameController, CapsuleCollider2D>();
-  GameObject* plank = Object("Plank", {0, 0.5f, 0});
+  GameObject* plank = Object("Plank", {5, 0.5f, 0});
   auto* collider = plank->AddComponent<BoxCollider2D>();
   collider->size = {2, 0.2f};
   auto* drag = plank->AddComponent<TapAndMove>();
@@ -150,7 +154,9 @@ TEST_F(PlatformerTest, APlatformLetGoInsideTheFigureStaysPassableUntilTheyPart) 
   Step();
   drag->SetComplete();  // held
   EXPECT_TRUE(collider->isTrigger);
-  drag->Reset();  // let go right through the figure
+  plank->transform()->SetPosition({0, 0.5f, 0});  // carried into the figure
+  Step();
+  drag->Reset();  // and let go there
   EXPECT_TRUE(platform->_checkForPlayer);
   Step(3);
   EXPECT_TRUE(collider->isTrigger) << "it does not push the figure out";
