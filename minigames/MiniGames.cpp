@@ -5,6 +5,7 @@
 #include "minigames/CardGame/Registration.h"
 #include "minigames/ColorMultiply/Registration.h"
 #include "minigames/CowboyGame/Registration.h"
+#include "minigames/DartGame/Registration.h"
 #include "minigames/Dice/Registration.h"
 #include "minigames/DotLine/Registration.h"
 #include "minigames/EggDrop/Registration.h"
@@ -19,6 +20,7 @@
 #include "minigames/Platformers/Registration.h"
 #include "minigames/Runner/Registration.h"
 #include "minigames/SequenceGame/Registration.h"
+#include "minigames/SlingShotStory/Registration.h"
 #include "minigames/Snowball/Registration.h"
 #include "minigames/Slices/Registration.h"
 #include "minigames/SquareTap/Registration.h"
@@ -60,4 +62,6 @@ void RegisterMiniGames(ComponentRegistry& registry) {
   RegisterBallonGame(registry);
   RegisterTapGames(registry);
   RegisterSnowball(registry);
+  RegisterDartGame(registry);
+  RegisterSlingShotStory(registry);
 }
