@@ -10,17 +10,21 @@
 #include "minigames/DartGame/Registration.h"
 #include "minigames/Dice/Registration.h"
 #include "minigames/DotLine/Registration.h"
+#include "minigames/EggDrop/Registration.h"
 #include "minigames/GestureDraw/Registration.h"
 #include "minigames/HighNumber/Registration.h"
 #include "minigames/Lamps/Registration.h"
 #include "minigames/MouseTubes/Registration.h"
 #include "minigames/PairSwitcher/Registration.h"
 #include "minigames/Paparazzi/Registration.h"
+#include "minigames/Parking/Registration.h"
 #include "minigames/PhoneDial/Registration.h"
+#include "minigames/Platformers/Registration.h"
 #include "minigames/RoadCrossing/Registration.h"
+#include "minigames/Runner/Registration.h"
 #include "minigames/SequenceGame/Registration.h"
-#include "minigames/SlingShotStory/Registration.h"
 #include "minigames/Slices/Registration.h"
+#include "minigames/SlingShotStory/Registration.h"
 #include "minigames/Snowball/Registration.h"
 #include "minigames/SquareTap/Registration.h"
 #include "minigames/SwipeRings/Registration.h"
@@ -54,6 +58,10 @@ void RegisterMiniGames(ComponentRegistry& registry) {
   RegisterGestureGame(registry);
   RegisterPhoneDials(registry);
   RegisterPaparazziGame(registry);
+  RegisterRunnerGame(registry);
+  RegisterPlatformerGames(registry);
+  RegisterEggDropGame(registry);
+  RegisterParkingGame(registry);
   RegisterCowboyGame(registry);
   RegisterBallonGame(registry);
   RegisterTapGames(registry);

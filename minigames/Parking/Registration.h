@@ -1,0 +1,4 @@
+#pragma once
+class ComponentRegistry;
+/// Driving a car into its parking spot.
+void RegisterParkingGame(ComponentRegistry& registry);

@@ -1,0 +1,4 @@
+#pragma once
+class ComponentRegistry;
+/// The side-scrolling runner.
+void RegisterRunnerGame(ComponentRegistry& registry);
