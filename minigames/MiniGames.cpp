@@ -12,6 +12,8 @@
 #include "minigames/PairSwitcher/Registration.h"
 #include "minigames/Paparazzi/Registration.h"
 #include "minigames/PhoneDial/Registration.h"
+#include "minigames/PinBoard/Registration.h"
+#include "minigames/PuzzleField/Registration.h"
 #include "minigames/SequenceGame/Registration.h"
 #include "minigames/Slices/Registration.h"
 #include "minigames/SquareTap/Registration.h"
@@ -44,4 +46,6 @@ void RegisterMiniGames(ComponentRegistry& registry) {
   RegisterGestureGame(registry);
   RegisterPhoneDials(registry);
   RegisterPaparazziGame(registry);
+  RegisterPuzzleField(registry);
+  RegisterPinBoard(registry);
 }
