@@ -19,7 +19,9 @@
 #include "minigames/Paparazzi/Registration.h"
 #include "minigames/Parking/Registration.h"
 #include "minigames/PhoneDial/Registration.h"
+#include "minigames/PinBoard/Registration.h"
 #include "minigames/Platformers/Registration.h"
+#include "minigames/PuzzleField/Registration.h"
 #include "minigames/RoadCrossing/Registration.h"
 #include "minigames/Runner/Registration.h"
 #include "minigames/SequenceGame/Registration.h"
@@ -72,4 +74,6 @@ void RegisterMiniGames(ComponentRegistry& registry) {
   RegisterAntFlowerGame(registry);
   RegisterAsteroidGames(registry);
   RegisterRoadCrossing(registry);
+  RegisterPuzzleField(registry);
+  RegisterPinBoard(registry);
 }

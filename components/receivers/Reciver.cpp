@@ -107,9 +107,11 @@ Routine Reciver::MagnetWithDelay() {
     angles.z = targetAngle;
     target->transform()->SetLocalEulerAngles(angles);
   }
+  // A completion may let go of the target (a pulse receiver does): hide the one pulled in.
+  Ref<GameObject> pulled = target;
   if (!completeBeforeMagnet) SetComplete();
   if (canLostTarget) StartRoutine(LookForLostTarget());
-  if (hideTarget) target->SetActive(false);
+  if (hideTarget && pulled) pulled->SetActive(false);
 }
 
 Routine Reciver::SetRotationWithDelay() {

@@ -226,7 +226,13 @@ TEST_P(LevelLayoutTest, EveryLevelLiesInTheSafeAreaBelowTheTopBarWithItsTitleCle
       // hidden in the top bar); the rules are for the rest.
       if (Canvas* own = item.canvas; own && own->overrideSorting && Under(own->gameObject(), controller->levelContainer.get()))
         continue;
-      const Rect r = ScreenRect(item.graphic);
+      Rect r = ScreenRect(item.graphic);
+      // A mask shows only what lies inside it (a tray scrolled part way off the screen).
+      if (item.clipped) {
+        r = Rect::MinMaxRect(std::max(r.xMin(), item.clip.xMin()), std::max(r.yMin(), item.clip.yMin()),
+                             std::min(r.xMax(), item.clip.xMax()), std::min(r.yMax(), item.clip.yMax()));
+        if (r.width <= 0 || r.height <= 0) continue;
+      }
       const bool backdrop = r.width >= safe.width - 1 && r.height >= safe.height - 1;
       if (backdrop) continue;
       objects.emplace_back(o->name, r);
