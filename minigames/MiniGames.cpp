@@ -1,6 +1,7 @@
 #include "minigames/MiniGames.h"
 
 #include "minigames/BallAndGlasses/Registration.h"
+#include "minigames/Baseball/Registration.h"
 #include "minigames/CardGame/Registration.h"
 #include "minigames/ColorMultiply/Registration.h"
 #include "minigames/Dice/Registration.h"
@@ -44,4 +45,5 @@ void RegisterMiniGames(ComponentRegistry& registry) {
   RegisterGestureGame(registry);
   RegisterPhoneDials(registry);
   RegisterPaparazziGame(registry);
+  RegisterBaseballGame(registry);
 }
