@@ -2,6 +2,7 @@
 
 #include "minigames/BallAndGlasses/Registration.h"
 #include "minigames/Baseball/Registration.h"
+#include "minigames/BurgerCatch/Registration.h"
 #include "minigames/CardGame/Registration.h"
 #include "minigames/ColorMultiply/Registration.h"
 #include "minigames/Dice/Registration.h"
@@ -46,4 +47,5 @@ void RegisterMiniGames(ComponentRegistry& registry) {
   RegisterPhoneDials(registry);
   RegisterPaparazziGame(registry);
   RegisterBaseballGame(registry);
+  RegisterBurgerGame(registry);
 }
