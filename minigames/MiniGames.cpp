@@ -7,6 +7,7 @@
 #include "minigames/ColorMultiply/Registration.h"
 #include "minigames/Dice/Registration.h"
 #include "minigames/DotLine/Registration.h"
+#include "minigames/Fighting/Registration.h"
 #include "minigames/GestureDraw/Registration.h"
 #include "minigames/HighNumber/Registration.h"
 #include "minigames/Lamps/Registration.h"
@@ -48,4 +49,5 @@ void RegisterMiniGames(ComponentRegistry& registry) {
   RegisterPaparazziGame(registry);
   RegisterBaseballGame(registry);
   RegisterBurgerGame(registry);
+  RegisterFightingGame(registry);
 }
