@@ -15,6 +15,7 @@
 #include "minigames/PairSwitcher/Registration.h"
 #include "minigames/Paparazzi/Registration.h"
 #include "minigames/PhoneDial/Registration.h"
+#include "minigames/Pinball/Registration.h"
 #include "minigames/SequenceGame/Registration.h"
 #include "minigames/Slices/Registration.h"
 #include "minigames/SquareTap/Registration.h"
@@ -50,4 +51,5 @@ void RegisterMiniGames(ComponentRegistry& registry) {
   RegisterBaseballGame(registry);
   RegisterBurgerGame(registry);
   RegisterFightingGame(registry);
+  RegisterPinballGame(registry);
 }
