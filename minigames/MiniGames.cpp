@@ -1,10 +1,12 @@
 #include "minigames/MiniGames.h"
 
 #include "minigames/BallAndGlasses/Registration.h"
+#include "minigames/BallonGame/Registration.h"
 #include "minigames/Baseball/Registration.h"
 #include "minigames/BurgerCatch/Registration.h"
 #include "minigames/CardGame/Registration.h"
 #include "minigames/ColorMultiply/Registration.h"
+#include "minigames/CowboyGame/Registration.h"
 #include "minigames/Dice/Registration.h"
 #include "minigames/DotLine/Registration.h"
 #include "minigames/Fighting/Registration.h"
@@ -18,8 +20,10 @@
 #include "minigames/Pinball/Registration.h"
 #include "minigames/SequenceGame/Registration.h"
 #include "minigames/Slices/Registration.h"
+#include "minigames/Snowball/Registration.h"
 #include "minigames/SquareTap/Registration.h"
 #include "minigames/SwipeRings/Registration.h"
+#include "minigames/TapGames/Registration.h"
 #include "minigames/TextureEraser/Registration.h"
 #include "minigames/TicTacToe/Registration.h"
 #include "minigames/Tinder/Registration.h"
@@ -48,6 +52,10 @@ void RegisterMiniGames(ComponentRegistry& registry) {
   RegisterGestureGame(registry);
   RegisterPhoneDials(registry);
   RegisterPaparazziGame(registry);
+  RegisterCowboyGame(registry);
+  RegisterBallonGame(registry);
+  RegisterTapGames(registry);
+  RegisterSnowball(registry);
   RegisterBaseballGame(registry);
   RegisterBurgerGame(registry);
   RegisterFightingGame(registry);
