@@ -4,6 +4,8 @@
 #include "minigames/Asteroids/Registration.h"
 #include "minigames/BallAndGlasses/Registration.h"
 #include "minigames/BallonGame/Registration.h"
+#include "minigames/Baseball/Registration.h"
+#include "minigames/BurgerCatch/Registration.h"
 #include "minigames/CardGame/Registration.h"
 #include "minigames/ColorMultiply/Registration.h"
 #include "minigames/CowboyGame/Registration.h"
@@ -11,6 +13,7 @@
 #include "minigames/Dice/Registration.h"
 #include "minigames/DotLine/Registration.h"
 #include "minigames/EggDrop/Registration.h"
+#include "minigames/Fighting/Registration.h"
 #include "minigames/GestureDraw/Registration.h"
 #include "minigames/HighNumber/Registration.h"
 #include "minigames/Lamps/Registration.h"
@@ -20,6 +23,7 @@
 #include "minigames/Parking/Registration.h"
 #include "minigames/PhoneDial/Registration.h"
 #include "minigames/PinBoard/Registration.h"
+#include "minigames/Pinball/Registration.h"
 #include "minigames/Platformers/Registration.h"
 #include "minigames/PuzzleField/Registration.h"
 #include "minigames/RoadCrossing/Registration.h"
@@ -76,4 +80,8 @@ void RegisterMiniGames(ComponentRegistry& registry) {
   RegisterRoadCrossing(registry);
   RegisterPuzzleField(registry);
   RegisterPinBoard(registry);
+  RegisterBaseballGame(registry);
+  RegisterBurgerGame(registry);
+  RegisterFightingGame(registry);
+  RegisterPinballGame(registry);
 }

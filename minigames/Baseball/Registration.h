@@ -1,0 +1,4 @@
+#pragma once
+class ComponentRegistry;
+/// The batting game: pitch timer, pitching machine and flying balls.
+void RegisterBaseballGame(ComponentRegistry& registry);

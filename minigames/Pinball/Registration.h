@@ -1,0 +1,4 @@
+#pragma once
+class ComponentRegistry;
+/// The pinball table whose hole dodges the ball.
+void RegisterPinballGame(ComponentRegistry& registry);
