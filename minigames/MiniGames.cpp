@@ -3,6 +3,7 @@
 #include "minigames/BallAndGlasses/Registration.h"
 #include "minigames/CardGame/Registration.h"
 #include "minigames/ColorMultiply/Registration.h"
+#include "minigames/ColorSling/Registration.h"
 #include "minigames/Dice/Registration.h"
 #include "minigames/DotLine/Registration.h"
 #include "minigames/GestureDraw/Registration.h"
@@ -13,6 +14,7 @@
 #include "minigames/Paparazzi/Registration.h"
 #include "minigames/PhoneDial/Registration.h"
 #include "minigames/SequenceGame/Registration.h"
+#include "minigames/Sling/Registration.h"
 #include "minigames/Slices/Registration.h"
 #include "minigames/SquareTap/Registration.h"
 #include "minigames/SwipeRings/Registration.h"
@@ -44,4 +46,6 @@ void RegisterMiniGames(ComponentRegistry& registry) {
   RegisterGestureGame(registry);
   RegisterPhoneDials(registry);
   RegisterPaparazziGame(registry);
+  RegisterSlingGames(registry);
+  RegisterColorSlingGame(registry);
 }
