@@ -1,9 +1,11 @@
 #include "minigames/MiniGames.h"
 
 #include "minigames/BallAndGlasses/Registration.h"
+#include "minigames/BallonGame/Registration.h"
 #include "minigames/CardGame/Registration.h"
 #include "minigames/ColorMultiply/Registration.h"
 #include "minigames/ColorSling/Registration.h"
+#include "minigames/CowboyGame/Registration.h"
 #include "minigames/Dice/Registration.h"
 #include "minigames/DotLine/Registration.h"
 #include "minigames/GestureDraw/Registration.h"
@@ -14,10 +16,12 @@
 #include "minigames/Paparazzi/Registration.h"
 #include "minigames/PhoneDial/Registration.h"
 #include "minigames/SequenceGame/Registration.h"
-#include "minigames/Sling/Registration.h"
 #include "minigames/Slices/Registration.h"
+#include "minigames/Sling/Registration.h"
+#include "minigames/Snowball/Registration.h"
 #include "minigames/SquareTap/Registration.h"
 #include "minigames/SwipeRings/Registration.h"
+#include "minigames/TapGames/Registration.h"
 #include "minigames/TextureEraser/Registration.h"
 #include "minigames/TicTacToe/Registration.h"
 #include "minigames/Tinder/Registration.h"
@@ -48,4 +52,8 @@ void RegisterMiniGames(ComponentRegistry& registry) {
   RegisterPaparazziGame(registry);
   RegisterSlingGames(registry);
   RegisterColorSlingGame(registry);
+  RegisterCowboyGame(registry);
+  RegisterBallonGame(registry);
+  RegisterTapGames(registry);
+  RegisterSnowball(registry);
 }

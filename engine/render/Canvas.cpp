@@ -22,6 +22,13 @@ Canvas* CanvasOf(const GameObject* object) {
   return nullptr;
 }
 
+float CanvasUnitScale(const GameObject* object) {
+  const Canvas* canvas = CanvasOf(object);
+  if (!canvas) return 1.0f;
+  const float scale = canvas->rootCanvas()->transform()->lossyScale().x;
+  return scale != 0 ? scale : 1.0f;
+}
+
 Canvas* RaiseInCanvas(GameObject* object, Canvas* own) {
   Canvas* below = object->parent() ? CanvasOf(object->parent()) : nullptr;
   if (!below) return nullptr;

@@ -76,6 +76,11 @@ class Canvas : public Behaviour {
 /// The enabled canvas nearest above (or on) an object; null when there is none.
 Canvas* CanvasOf(const GameObject* object);
 
+/// World units per canvas unit where `object` sits: the world x scale of the root canvas above
+/// it (0.01 on the game's canvas), 1 when it is under no canvas. Mechanics that measure distances
+/// or sizes in the level's own units divide world values by it.
+float CanvasUnitScale(const GameObject* object);
+
 /// Draws `object`'s subtree above the rest of the canvas it sits in (a piece being dragged):
 /// through `own`, or a new canvas on the object, with overrideSorting one order above the
 /// sorting canvas of its parent. Returns that canvas, which SetEnabled(false) lowers again;

@@ -61,6 +61,21 @@ TEST_F(CanvasTest, CameraCanvasSharesWorldSpaceWithSprites) {
   EXPECT_TRUE(Near(top->position(), {3, 7.6f, 0}));
 }
 
+// Whatever scale a nested canvas or a parent has, the unit is the root canvas's; off any canvas
+// it is 1, so the same code measures world-unit scenes too.
+TEST_F(CanvasTest, CanvasUnitScaleIsTheRootCanvasesWorldScale) {
+  Canvas* canvas = MakeCanvas("Canvas", MakeCamera());
+  Canvas::ForceUpdateCanvases();
+  RectTransform* panel = Ui("Panel", canvas->transform());
+  panel->SetLocalScale({2, 2, 1});
+  RectTransform* inner = Ui("Inner", panel);
+  inner->gameObject()->AddComponent<Canvas>();
+  RectTransform* piece = Ui("Piece", inner);
+  EXPECT_NEAR(CanvasUnitScale(piece->gameObject()), 0.01f, 1e-6f);
+  EXPECT_NEAR(CanvasUnitScale(canvas->gameObject()), 0.01f, 1e-6f);
+  EXPECT_EQ(CanvasUnitScale(GameObject::Create("Sprite")), 1.0f);
+}
+
 struct CameraCase {
   Vector3 world;
   Vector2 screen;

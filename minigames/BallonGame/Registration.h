@@ -1,0 +1,4 @@
+#pragma once
+class ComponentRegistry;
+/// The balloon race.
+void RegisterBallonGame(ComponentRegistry& registry);

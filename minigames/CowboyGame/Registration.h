@@ -1,0 +1,4 @@
+#pragma once
+class ComponentRegistry;
+/// The quick-draw duel.
+void RegisterCowboyGame(ComponentRegistry& registry);

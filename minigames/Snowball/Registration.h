@@ -1,0 +1,4 @@
+#pragma once
+class ComponentRegistry;
+/// The snowball that grows and shrinks.
+void RegisterSnowball(ComponentRegistry& registry);

@@ -1,0 +1,4 @@
+#pragma once
+class ComponentRegistry;
+/// The foot race and the jumping button.
+void RegisterTapGames(ComponentRegistry& registry);
