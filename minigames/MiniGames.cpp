@@ -8,6 +8,7 @@
 #include "minigames/BurgerCatch/Registration.h"
 #include "minigames/CardGame/Registration.h"
 #include "minigames/ColorMultiply/Registration.h"
+#include "minigames/ColorSling/Registration.h"
 #include "minigames/CowboyGame/Registration.h"
 #include "minigames/DartGame/Registration.h"
 #include "minigames/Dice/Registration.h"
@@ -30,6 +31,7 @@
 #include "minigames/Runner/Registration.h"
 #include "minigames/SequenceGame/Registration.h"
 #include "minigames/Slices/Registration.h"
+#include "minigames/Sling/Registration.h"
 #include "minigames/SlingShotStory/Registration.h"
 #include "minigames/Snowball/Registration.h"
 #include "minigames/SquareTap/Registration.h"
@@ -68,6 +70,8 @@ void RegisterMiniGames(ComponentRegistry& registry) {
   RegisterPlatformerGames(registry);
   RegisterEggDropGame(registry);
   RegisterParkingGame(registry);
+  RegisterSlingGames(registry);
+  RegisterColorSlingGame(registry);
   RegisterCowboyGame(registry);
   RegisterBallonGame(registry);
   RegisterTapGames(registry);

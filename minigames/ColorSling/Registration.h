@@ -1,0 +1,4 @@
+#pragma once
+class ComponentRegistry;
+/// The colour-target sling.
+void RegisterColorSlingGame(ComponentRegistry& registry);
