@@ -16,6 +16,7 @@
 #include "minigames/PhoneDial/Registration.h"
 #include "minigames/SequenceGame/Registration.h"
 #include "minigames/Snowball/Registration.h"
+#include "minigames/SoccerBall/Registration.h"
 #include "minigames/Slices/Registration.h"
 #include "minigames/SquareTap/Registration.h"
 #include "minigames/SwipeRings/Registration.h"
@@ -52,4 +53,5 @@ void RegisterMiniGames(ComponentRegistry& registry) {
   RegisterBallonGame(registry);
   RegisterTapGames(registry);
   RegisterSnowball(registry);
+  RegisterSoccerBall(registry);
 }
