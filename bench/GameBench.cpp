@@ -18,6 +18,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/App.h"
@@ -89,6 +90,7 @@ class RecordingTarget : public RenderTarget {
   }
   void End() override { inner_->End(); }
   std::shared_ptr<Texture2D> ReadPixels() override { return inner_->ReadPixels(); }
+  bool SaveFrame(const std::string& path) override { return inner_->SaveFrame(path); }
 
   bool recording = false;
   std::vector<Call> calls;
@@ -210,12 +212,13 @@ class PlainSdlReplay {
   std::vector<SDL_Vertex> vertices_;
 };
 
-// The real game booted on a fresh profile, drawing into an off-screen 1080 x 1920 frame.
+// The real game booted on a fresh profile, drawing into an off-screen 1080 x 1920 frame (or
+// into `window`'s renderer).
 struct BootedGame {
-  explicit BootedGame(bool drawEveryFrame = false) {
+  explicit BootedGame(bool drawEveryFrame = false, std::unique_ptr<RenderTarget> window = nullptr) {
     DataFolder::Set(folder.path());
     AddSystems(world);
-    auto target = std::make_unique<RecordingTarget>(SdlRenderTarget::CreateOffscreen(1080, 1920));
+    auto target = std::make_unique<RecordingTarget>(window ? std::move(window) : SdlRenderTarget::CreateOffscreen(1080, 1920));
     recorder = target.get();
     render = world.AddSystem(std::make_unique<RenderSystem>(std::move(target), drawEveryFrame));
     Boot(world, Options{});
@@ -283,8 +286,7 @@ void BM_Screenshot(benchmark::State& state) {
   game.render->DrawFrame();
   const std::string path = (game.folder.path() / "shot.png").string();
   for (auto _ : state) {
-    auto picture = game.render->target()->ReadPixels();
-    if (!picture || !picture->SavePng(path)) return state.SkipWithError("no screenshot");
+    if (!game.render->target()->SaveFrame(path)) return state.SkipWithError("no screenshot");
   }
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
 }
@@ -306,8 +308,9 @@ int ColdStart(const char* report) {
   return std::fclose(out) == 0 ? 0 : 1;
 }
 
-// Runs `argv` with `env` added, returns its peak resident memory in bytes (0 when it failed).
-long Spawn(std::vector<std::string> argv, const std::vector<std::string>& env) {
+// Runs `argv` with `env` added, returns its peak resident memory in bytes (0 when it failed)
+// and, in `cpuSeconds`, the user and system time it took.
+long Spawn(std::vector<std::string> argv, const std::vector<std::string>& env, double* cpuSeconds = nullptr) {
   std::vector<char*> args, envp;
   for (auto& a : argv) args.push_back(a.data());
   args.push_back(nullptr);
@@ -320,6 +323,8 @@ long Spawn(std::vector<std::string> argv, const std::vector<std::string>& env) {
   int status = 0;
   rusage usage{};
   if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return 0;
+  auto seconds = [](timeval t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+  if (cpuSeconds) *cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
   return usage.ru_maxrss * 1024;
 }
 
@@ -353,6 +358,76 @@ void BM_HeadlessRun600Frames10Screenshots(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HeadlessRun600Frames10Screenshots)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// In a window (a display is needed: DISPLAY, Xvfb's for example), drawn by the renderer SDL
+// makes for `kDrivers[range(0)]`: "opengl", accelerated when the display has it (on Xvfb,
+// Mesa's software GL), or "software", the fallback. The frame time is the wall time of a frame
+// drawn and shown; `cpu_ms` is the process's CPU time a frame, the GL driver's threads included.
+const char* const kDrivers[] = {"opengl", "software"};
+
+double ProcessCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](timeval t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+void BM_LevelFrameWindow(benchmark::State& state) {
+  const char* driver = kDrivers[state.range(0)];
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return state.SkipWithError("no display");
+  SDL_Window* window = SDL_CreateWindow("Quirk bench", 0, 0, 1080, 1920, 0);
+  if (!window) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return state.SkipWithError("no window");
+  }
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
+  auto target = SdlRenderTarget::CreateForWindow(window);
+  SDL_RendererInfo info{};
+  if (!target || SDL_GetRendererInfo(SDL_GetRenderer(window), &info) != 0 || std::string_view(info.name) != driver) {
+    target.reset();
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return state.SkipWithError("the renderer is not there");
+  }
+  {
+    BootedGame game(false, std::move(target));
+    if (game.ShowLevel(static_cast<int>(state.range(1)))) {
+      game.render->DrawFrame();
+      const double cpu0 = ProcessCpuSeconds();
+      for (auto _ : state) game.render->DrawFrame();
+      state.counters["cpu_ms"] = (ProcessCpuSeconds() - cpu0) / double(state.iterations()) * 1e3;
+    } else {
+      state.SkipWithError("the level did not load");
+    }
+    game.render->DropTarget();
+  }
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+BENCHMARK(BM_LevelFrameWindow)
+    ->ArgsProduct({{0, 1}, benchmark::CreateDenseRange(1, LevelCount(), 1)})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.2);
+
+// The game played in a 1080 x 1920 window for 600 frames at its 60 Hz: the peak memory and the
+// CPU time a frame of the whole process.
+void BM_WindowRun600Frames(benchmark::State& state) {
+  if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) return state.SkipWithError("no display");
+  for (auto _ : state) {
+    TempDir dir;
+    const char* game = getenv("QUIRK_BENCH_GAME");
+    double cpu = 0;
+    const auto start = Clock::now();
+    const long peak = Spawn({game ? game : QUIRK_BINARY, "--frames", "600", "--size", "1080x1920", "--data-dir", dir.path().string()},
+                            {std::string("SDL_RENDER_DRIVER=") + kDrivers[state.range(0)]}, &cpu);
+    if (!peak) return state.SkipWithError("the run failed");
+    state.counters["frame_ms"] = SecondsSince(start) / 600 * 1e3;
+    state.counters["cpu_ms"] = cpu / 600 * 1e3;
+    state.counters["peak_MB"] = static_cast<double>(peak) / (1024.0 * 1024.0);
+  }
+}
+BENCHMARK(BM_WindowRun600Frames)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 }  // namespace
 
 int main(int argc, char** argv) {

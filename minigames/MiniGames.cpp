@@ -5,6 +5,7 @@
 #include "minigames/CardGame/Registration.h"
 #include "minigames/ColorMultiply/Registration.h"
 #include "minigames/CowboyGame/Registration.h"
+#include "minigames/DartGame/Registration.h"
 #include "minigames/Dice/Registration.h"
 #include "minigames/DotLine/Registration.h"
 #include "minigames/GestureDraw/Registration.h"
@@ -15,6 +16,7 @@
 #include "minigames/Paparazzi/Registration.h"
 #include "minigames/PhoneDial/Registration.h"
 #include "minigames/SequenceGame/Registration.h"
+#include "minigames/SlingShotStory/Registration.h"
 #include "minigames/Snowball/Registration.h"
 #include "minigames/SoccerBall/Registration.h"
 #include "minigames/Slices/Registration.h"
@@ -54,4 +56,6 @@ void RegisterMiniGames(ComponentRegistry& registry) {
   RegisterTapGames(registry);
   RegisterSnowball(registry);
   RegisterSoccerBall(registry);
+  RegisterDartGame(registry);
+  RegisterSlingShotStory(registry);
 }

@@ -113,8 +113,7 @@ bool RenderSystem::DrawFrame() {
       ++it;
       continue;
     }
-    auto picture = target_->ReadPixels();
-    if (picture && picture->SavePng(it->path))
+    if (target_->SaveFrame(it->path))
       Debug::Log(fmt::format("Screenshot of frame {} written to {}", it->frame, it->path));
     it = screenshots_.erase(it);
   }

@@ -3,6 +3,7 @@
 // pixels with the origin at the top left; texture coordinates are bottom-up as in Texture2D.
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Math.h"
 #include "engine/render/Mesh.h"
@@ -27,4 +28,9 @@ class RenderTarget {
   virtual void End() = 0;
   /// The pixels of the last frame drawn (the whole target), or null when they cannot be read.
   virtual std::shared_ptr<Texture2D> ReadPixels() = 0;
+  /// Writes the last frame drawn as an opaque PNG file; false with one error line when it cannot.
+  virtual bool SaveFrame(const std::string& path) {
+    auto picture = ReadPixels();
+    return picture && picture->SavePng(path);
+  }
 };

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/core/Debug.h"
+#include "engine/render/PngWriter.h"
 
 std::unique_ptr<SdlRenderTarget> SdlRenderTarget::CreateOffscreen(int width, int height) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -298,6 +299,7 @@ void SdlRenderTarget::Draw(const Texture2D* texture, const Vertex* vertices, int
   // rectangle into a copy of its own, which mirrors quarter turns: those are copied here.)
   const float tw = texture ? float(texture->width()) : 1.0f, th = texture ? float(texture->height()) : 1.0f;
   int pending = 0;  // start of the triangles not drawn yet
+  std::optional<bool> uvInside;
   auto flushTriangles = [&](int end) {
     if (end <= pending) return;
     if (texture && !sdl()) return;
@@ -311,8 +313,19 @@ void SdlRenderTarget::Draw(const Texture2D* texture, const Vertex* vertices, int
   };
   for (int i = 0; i + 6 <= indexCount; i += 3) {
     RectQuad quad;
-    if (!AsRectQuad(vertices, indices + i, tw, th, quad) || !quad.axisAligned || (!texture && !quad.upright))
+    if (!AsRectQuad(vertices, indices + i, tw, th, quad)) continue;
+    if (!quad.axisAligned && texture && compositor_) {
+      // A turned picture: its two triangles are blended by the compositor as SDL would draw them.
+      // (SDL draws nothing of a mesh with a texture coordinate outside the picture: that stays SDL's.)
+      if (!uvInside) uvInside = UvInside();
+      if (!*uvInside) continue;
+      flushTriangles(i);
+      TurnedQuad(*texture, indices + i, quad.color);
+      pending = i + 6;
+      i += 3;
       continue;
+    }
+    if (!quad.axisAligned || (!texture && !quad.upright)) continue;
     flushTriangles(i);
     const Color32 c = quad.color;
     if (software_) {
@@ -355,6 +368,34 @@ void SdlRenderTarget::Draw(const Texture2D* texture, const Vertex* vertices, int
     i += 3;
   }
   flushTriangles(indexCount);
+}
+
+bool SdlRenderTarget::UvInside() const {
+  for (const SDL_Vertex& v : vertices_)
+    if (v.tex_coord.x < 0 || v.tex_coord.x > 1 || v.tex_coord.y < 0 || v.tex_coord.y > 1) return false;
+  return true;
+}
+
+void SdlRenderTarget::TurnedQuad(const Texture2D& texture, const int* quad, Color32 color) {
+  // The corners and texels as SDL's software renderer takes them: cut to whole pixels, moved by
+  // the viewport, in half pixels; texels cut down from the coordinates times the picture's size.
+  SoftwareCompositor::Triangle triangles[2];
+  for (int k = 0; k < 6; ++k) {
+    const SDL_Vertex& v = vertices_[size_t(quad[k])];
+    SoftwareCompositor::Triangle& t = triangles[k / 3];
+    t.corner[k % 3] = {(int(v.position.x) + viewport_.x0) * 2, (int(v.position.y) + viewport_.y0) * 2};
+    t.texel[k % 3] = {int(v.tex_coord.x * float(texture.width())), int(v.tex_coord.y * float(texture.height()))};
+  }
+  const int w = texture.width(), h = texture.height();
+  const Color32* top = &texture.GetPixels32()[size_t(h - 1) * size_t(w)];  // Texture2D rows run bottom-up
+  const SoftwareCompositor::PictureKey key{texture.serial(), 0, 0, w, h, w, h};
+  SyncSdl();
+  if (compositor_->BlendTriangles(key, texture.version(), top, -ptrdiff_t(w), w, h, triangles, 2, color)) return;
+  SDL_Texture* sdlTexture = Upload(texture);
+  if (!sdlTexture) return;
+  SetMod(sdlTexture, {255, 255, 255, 255});
+  SDL_RenderGeometry(renderer_, sdlTexture, vertices_.data(), int(vertices_.size()), quad, 6);
+  sdlDrew_ = true;
 }
 
 void SdlRenderTarget::Copy(const Texture2D& texture, const SDL_Rect& src, const SDL_FRect& dst, Color32 color) {
@@ -504,6 +545,23 @@ void SdlRenderTarget::DropDeadTextures() {
       ++it;
     }
   }
+}
+
+bool SdlRenderTarget::SaveFrame(const std::string& path) {
+  if (!compositor_) return RenderTarget::SaveFrame(path);
+  ClearIfPending();
+  SyncSdl();
+  const int pitch = surface_->pitch;
+  const auto* pixels = static_cast<const uint8_t*>(surface_->pixels);
+  // The frame's ARGB words as RGB bytes, whatever the blending left in their alpha.
+  return WritePng(path, surface_->w, surface_->h, true, [&](int y, uint8_t* out) {
+    const auto* from = reinterpret_cast<const uint32_t*>(pixels + ptrdiff_t(y) * pitch);
+    for (int x = 0; x < surface_->w; ++x, out += 3) {
+      out[0] = uint8_t(from[x] >> 16);
+      out[1] = uint8_t(from[x] >> 8);
+      out[2] = uint8_t(from[x]);
+    }
+  });
 }
 
 std::shared_ptr<Texture2D> SdlRenderTarget::ReadPixels() {

@@ -4,7 +4,8 @@
 // uploaded on first use and again whenever their version changes; the copies of textures that
 // are gone are dropped after each frame. Off-screen, fills and upright copies go through the
 // SoftwareCompositor into the surface's pixels instead (within two units per channel of
-// what SDL draws), and SDL draws the rest (triangles, turned copies) in the same order.
+// what SDL draws), turned pictures too (the texels SDL's triangles take), and SDL draws the
+// rest (other triangles, quarter-turned copies) in the same order.
 
 #include <cstdint>
 #include <map>
@@ -38,6 +39,8 @@ class SdlRenderTarget : public RenderTarget {
             int indexCount) override;
   void End() override;
   std::shared_ptr<Texture2D> ReadPixels() override;
+  /// Off-screen, written straight from the frame's pixels.
+  bool SaveFrame(const std::string& path) override;
 
  private:
   SdlRenderTarget(SDL_Renderer* renderer, SDL_Surface* surface);
@@ -53,6 +56,10 @@ class SdlRenderTarget : public RenderTarget {
   void DropDeadTextures();
   void Fill(const struct SDL_FRect* rect, Color32 color);
   void Copy(const Texture2D& texture, const struct SDL_Rect& src, const struct SDL_FRect& dst, Color32 color);
+  /// Whether every texture coordinate of the mesh in vertices_ lies on the picture.
+  bool UvInside() const;
+  /// Blends a turned picture quad through the compositor, as SDL's triangles would draw it.
+  void TurnedQuad(const Texture2D& texture, const int* quad, Color32 color);
   /// The one colour of an opaque source rect, or nullopt when it has more or is see-through.
   std::optional<Color32> UniformOpaque(const Texture2D& texture, const struct SDL_Rect& src);
   /// The source rect stretched to width x height by SDL's smoothing, rows top-down; false when SDL refuses.

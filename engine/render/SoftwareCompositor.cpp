@@ -3,6 +3,7 @@
 #include <pixman.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 uint32_t Pack(Color32 c) { return uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | c.a; }
@@ -15,8 +16,11 @@ pixman_color_t Wide(unsigned r, unsigned g, unsigned b, unsigned a) {
 
 SoftwareCompositor::SoftwareCompositor(uint32_t* pixels, int width, int height, int stride)
     : frame_(pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, width, height, pixels, stride)),
+      pixels_(pixels),
       width_(width),
-      height_(height) {}
+      height_(height),
+      stride_(stride),
+      clip_{0, 0, width, height} {}
 
 SoftwareCompositor::~SoftwareCompositor() {
   for (auto& [key, picture] : pictures_) pixman_image_unref(picture.image);
@@ -26,6 +30,7 @@ SoftwareCompositor::~SoftwareCompositor() {
 void SoftwareCompositor::SetClip(Box box) {
   if (!frame_) return;
   box = {std::max(box.x0, 0), std::max(box.y0, 0), std::min(box.x1, width_), std::min(box.y1, height_)};
+  clip_ = box;
   pixman_region32_t region;
   if (box.x1 > box.x0 && box.y1 > box.y0)
     pixman_region32_init_rect(&region, box.x0, box.y0, unsigned(box.x1 - box.x0), unsigned(box.y1 - box.y0));
@@ -48,9 +53,9 @@ void SoftwareCompositor::Fill(Box box, Color32 c) {
   pixman_image_fill_boxes(PIXMAN_OP_OVER, frame_, &color, 1, &b);
 }
 
-void SoftwareCompositor::Blend(const PictureKey& key, uint64_t version, const Color32* top, ptrdiff_t rowStep,
-                               int width, int height, int x, int y, Color32 tint) {
-  if (!frame_ || width <= 0 || height <= 0 || tint.a == 0) return;
+SoftwareCompositor::Picture* SoftwareCompositor::Premultiplied(const PictureKey& key, uint64_t version,
+                                                               const Color32* top, ptrdiff_t rowStep, int width,
+                                                               int height, Color32 tint) {
   Picture& p = pictures_[{key, Pack(tint)}];
   if (!p.image || p.version != version) {
     if (!p.image) {
@@ -58,7 +63,7 @@ void SoftwareCompositor::Blend(const PictureKey& key, uint64_t version, const Co
       p.image = pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, width, height, p.bits.data(), width * 4);
       if (!p.image) {
         pictures_.erase({key, Pack(tint)});
-        return;
+        return nullptr;
       }
     }
     for (int row = 0; row < height; ++row) {
@@ -76,7 +81,147 @@ void SoftwareCompositor::Blend(const PictureKey& key, uint64_t version, const Co
     p.version = version;
   }
   p.usedInFrame = frameIndex_;
-  pixman_image_composite32(PIXMAN_OP_OVER, p.image, nullptr, frame_, 0, 0, 0, 0, x, y, width, height);
+  return &p;
+}
+
+void SoftwareCompositor::Blend(const PictureKey& key, uint64_t version, const Color32* top, ptrdiff_t rowStep,
+                               int width, int height, int x, int y, Color32 tint) {
+  if (!frame_ || width <= 0 || height <= 0 || tint.a == 0) return;
+  if (Picture* p = Premultiplied(key, version, top, rowStep, width, height, tint))
+    pixman_image_composite32(PIXMAN_OP_OVER, p->image, nullptr, frame_, 0, 0, 0, 0, x, y, width, height);
+}
+
+namespace {
+using Triangle = SoftwareCompositor::Triangle;
+
+// The edge function of c against the edge a -> b (twice the signed area of a, b, c).
+int64_t Edge(Vector2Int a, Vector2Int b, int64_t cx, int64_t cy) {
+  return int64_t(b.x - a.x) * (cy - a.y) - int64_t(b.y - a.y) * (cx - a.x);
+}
+
+// The top-left rule: which edges own the pixels whose centres lie on them.
+bool TopLeft(Vector2Int a, Vector2Int b, bool clockwise) {
+  if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+  return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+int64_t FloorDiv(int64_t n, int64_t d) {  // d > 0
+  return n >= 0 ? n / d : -((-n + d - 1) / d);
+}
+
+bool FitsInt(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
+}  // namespace
+
+bool SoftwareCompositor::BlendTriangles(const PictureKey& key, uint64_t version, const Color32* top,
+                                        ptrdiff_t rowStep, int width, int height, const Triangle* triangles,
+                                        int count, Color32 tint) {
+  if (!frame_ || width <= 0 || height <= 0) return false;
+  std::vector<Triangle> prepared(triangles, triangles + count);
+  for (Triangle& t : prepared) {
+    // SDL steps texels up to the largest ones included, so the far texels of the triangle's
+    // source rect come one in.
+    for (int axis = 0; axis < 2; ++axis) {
+      auto at = [&](int i) -> int& { return axis ? t.texel[i].y : t.texel[i].x; };
+      const int lo = std::min({at(0), at(1), at(2)}), hi = std::max({at(0), at(1), at(2)});
+      if (hi > lo)
+        for (int i = 0; i < 3; ++i)
+          if (at(i) == hi) --at(i);
+    }
+    const int64_t area = std::abs(Edge(t.corner[0], t.corner[1], t.corner[2].x, t.corner[2].y));
+    for (const Vector2Int& s : t.texel)
+      if (s.x < 0 || s.y < 0 || s.x >= width || s.y >= height) return false;
+    // SDL keeps a corner texel times the area in 32 bits.
+    if (!FitsInt(area * std::max(width, height))) return false;
+  }
+  if (tint.a == 0) return true;
+  const Picture* p = Premultiplied(key, version, top, rowStep, width, height, tint);
+  if (!p) return false;
+  for (const Triangle& t : prepared) BlendTriangle(*p, width, t);
+  return true;
+}
+
+void SoftwareCompositor::BlendTriangle(const Picture& picture, int pictureWidth, Triangle t) {
+  const Vector2Int d0 = t.corner[0], d1 = t.corner[1], d2 = t.corner[2];
+  int64_t area = Edge(d0, d1, d2.x, d2.y);
+  if (area == 0) return;
+  // The pixels of the corners' bounding rect (corners in half pixels), within the clip.
+  const int minX = std::min({d0.x, d1.x, d2.x}), maxX = std::max({d0.x, d1.x, d2.x});
+  const int minY = std::min({d0.y, d1.y, d2.y}), maxY = std::max({d0.y, d1.y, d2.y});
+  const int bx = minX >> 1, by = minY >> 1;
+  const int x0 = std::max(bx, clip_.x0), x1 = std::min(bx + ((maxX - minX) >> 1), clip_.x1);
+  const int y0 = std::max(by, clip_.y0), y1 = std::min(by + ((maxY - minY) >> 1), clip_.y1);
+  if (x0 >= x1 || y0 >= y1) return;
+
+  const bool clockwise = area > 0;
+  const int64_t sign = clockwise ? 1 : -1;
+  area = std::abs(area);
+  // Each edge function at the first pixel's centre and its steps a pixel right and down.
+  const Vector2Int from[3] = {d1, d2, d0}, to[3] = {d2, d0, d1};
+  int64_t rowStart[3], stepX[3], stepY[3], bias[3];
+  for (int e = 0; e < 3; ++e) {
+    rowStart[e] = sign * Edge(from[e], to[e], int64_t(x0) * 2 + 1, int64_t(y0) * 2 + 1);
+    stepX[e] = sign * int64_t(from[e].y - to[e].y) * 2;
+    stepY[e] = sign * int64_t(to[e].x - from[e].x) * 2;
+    bias[e] = TopLeft(from[e], to[e], clockwise) ? 0 : -1;
+  }
+  // The texel is (w0 * (s0 - s2) + w1 * (s1 - s2) + s2 * area) / area on each axis.
+  const Vector2Int s0 = t.texel[0], s1 = t.texel[1], s2 = t.texel[2];
+  const int64_t ax = s0.x - s2.x, bxs = s1.x - s2.x, ay = s0.y - s2.y, bys = s1.y - s2.y;
+  const int64_t stepU = stepX[0] * ax + stepX[1] * bxs, stepV = stepX[0] * ay + stepX[1] * bys;
+  const int32_t stepUq = int32_t(FloorDiv(stepU, area)), stepUr = int32_t(stepU - int64_t(stepUq) * area);
+  const int32_t stepVq = int32_t(FloorDiv(stepV, area)), stepVr = int32_t(stepV - int64_t(stepVq) * area);
+  const int32_t area32 = int32_t(area);
+  const uint32_t* texels = picture.bits.data();
+  const int span = x1 - x0;
+
+  for (int y = y0; y < y1; ++y) {
+    const int64_t row = y - y0;
+    int64_t w[3];
+    for (int e = 0; e < 3; ++e) w[e] = rowStart[e] + row * stepY[e];
+    // The pixels of the row inside all three edges: w + k * step + bias >= 0.
+    int64_t first = 0, last = span - 1;
+    for (int e = 0; e < 3 && first <= last; ++e) {
+      const int64_t at = w[e] + bias[e];
+      if (stepX[e] > 0)
+        first = std::max(first, FloorDiv(-at + stepX[e] - 1, stepX[e]));
+      else if (stepX[e] < 0)
+        last = std::min(last, FloorDiv(at, -stepX[e]));
+      else if (at < 0)
+        last = -1;
+    }
+    if (first > last) continue;
+    const int64_t w0 = w[0] + first * stepX[0], w1 = w[1] + first * stepX[1];
+    const int64_t u = w0 * ax + w1 * bxs + s2.x * area, v = w0 * ay + w1 * bys + s2.y * area;
+    // Quotient and remainder stepped along the row (they fit 32 bits: the area does).
+    int32_t uq = int32_t(u / area), ur = int32_t(u % area), vq = int32_t(v / area), vr = int32_t(v % area);
+    uint32_t* out = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(pixels_) + ptrdiff_t(y) * stride_) + x0;
+    for (int64_t k = first; k <= last; ++k) {
+      const uint32_t s = texels[size_t(vq) * size_t(pictureWidth) + size_t(uq)];
+      const uint32_t a = s >> 24;
+      if (a == 255) {
+        out[k] = s;
+      } else if (a != 0) {
+        // SDL's blend of a premultiplied texel: each channel plus what shows through, cut down.
+        const uint32_t d = out[k], keep = 255 - a;
+        auto channel = [&](int shift) {
+          return (((s >> shift) & 255) + keep * ((d >> shift) & 255) / 255) << shift;
+        };
+        out[k] = channel(24) | channel(16) | channel(8) | channel(0);
+      }
+      uq += stepUq;
+      ur += stepUr;
+      if (ur >= area32) {
+        ur -= area32;
+        ++uq;
+      }
+      vq += stepVq;
+      vr += stepVr;
+      if (vr >= area32) {
+        vr -= area32;
+        ++vq;
+      }
+    }
+  }
 }
 
 void SoftwareCompositor::EndFrame() {

@@ -1,13 +1,17 @@
 #pragma once
-// Fills and upright copies into a 32-bit ARGB frame in memory, through pixman's SIMD compositing:
-// the software target's fast path. Pictures are blended from premultiplied copies made once and
-// kept while they are drawn every frame (dropped after a frame without them).
+// Fills, upright copies and textured triangles into a 32-bit ARGB frame in memory: the software
+// target's fast path. Fills and copies go through pixman's SIMD compositing. Pictures are blended
+// from premultiplied copies made once and kept while they are drawn every frame (dropped after a
+// frame without them).
 //
 // The results are SDL's software renderer's within two units per channel: the premultiplied
 // colours are made with SDL's integer steps (the tint multiplied, then the alpha, each cut down
 // to a whole unit), and the last step, the blend over what the frame holds, is pixman's, which
 // divides by 255 and rounds where SDL's blenders cut down (those of stretched copies dividing by
-// 256), a unit or two apart.
+// 256), a unit or two apart. Textured triangles (turned pictures) take the texels SDL's software
+// triangles take, pixel for pixel: the same edge functions on half-pixel points, the same
+// top-left rule and integer texel steps, and SDL's own blend; only each row's covered span is
+// visited, and the texel is stepped along it without a division per pixel.
 
 #include <cstddef>
 #include <cstdint>
@@ -43,6 +47,17 @@ class SoftwareCompositor {
   /// The pixels are read only when no premultiplied copy of (key, version, tint) is kept.
   void Blend(const PictureKey& key, uint64_t version, const Color32* top, std::ptrdiff_t rowStep, int width, int height,
              int x, int y, Color32 tint);
+  /// One triangle as SDL's software renderer takes it: corners in half pixels of the frame
+  /// (whole pixels times two) and texels of the picture, top-down.
+  struct Triangle {
+    Vector2Int corner[3];
+    Vector2Int texel[3];
+  };
+  /// Blends textured triangles of one straight-alpha picture (as for Blend, the whole picture)
+  /// tinted by `tint`, each drawn as SDL draws it. False, with nothing drawn, for triangles SDL
+  /// would read outside the picture for or whose steps outgrow SDL's integers: those stay SDL's.
+  bool BlendTriangles(const PictureKey& key, uint64_t version, const Color32* top, std::ptrdiff_t rowStep, int width,
+                      int height, const Triangle* triangles, int count, Color32 tint);
   /// Ends a frame: drops the pictures it did not draw.
   void EndFrame();
 
@@ -57,8 +72,15 @@ class SoftwareCompositor {
   };
   using TintedKey = std::tuple<PictureKey, uint32_t>;
 
+  /// The premultiplied copy of the tinted picture, made when it is missing or out of date.
+  Picture* Premultiplied(const PictureKey& key, uint64_t version, const Color32* top, std::ptrdiff_t rowStep, int width,
+                         int height, Color32 tint);
+  void BlendTriangle(const Picture& picture, int width, Triangle t);
+
   pixman_image_t* frame_;
-  int width_, height_;
+  uint32_t* pixels_;
+  int width_, height_, stride_;
+  Box clip_;
   std::map<TintedKey, Picture> pictures_;
   int64_t frameIndex_ = 0;
 };

@@ -11,9 +11,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/render/PngWriter.h"
 
 namespace {
 uint64_t g_nextSerial = 1;
@@ -78,47 +80,42 @@ void Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
 void Texture2D::Fill(Color32 c) { std::fill(pixels_.begin(), pixels_.end(), c); }
 
 namespace {
-void PutBigEndian(std::vector<uint8_t>& out, uint32_t v) {
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
+void PutBigEndian(uint8_t* out, uint32_t v) {
+  for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(v >> (24 - 8 * i));
 }
 
-void PutChunk(std::vector<uint8_t>& out, const char type[4], const uint8_t* data, size_t size) {
-  PutBigEndian(out, static_cast<uint32_t>(size));
-  const size_t start = out.size();
-  out.insert(out.end(), type, type + 4);
-  out.insert(out.end(), data, data + size);
-  PutBigEndian(out, static_cast<uint32_t>(libdeflate_crc32(0, &out[start], size + 4)));
+// One chunk straight to the file: length, type, data and the CRC of type and data.
+bool PutChunk(std::FILE* file, const char type[4], const uint8_t* data, size_t size) {
+  uint8_t head[8], tail[4];
+  PutBigEndian(head, static_cast<uint32_t>(size));
+  std::memcpy(head + 4, type, 4);
+  uint32_t crc = libdeflate_crc32(0, head + 4, 4);
+  if (size) crc = libdeflate_crc32(crc, data, size);
+  PutBigEndian(tail, crc);
+  return std::fwrite(head, 1, 8, file) == 8 && (size == 0 || std::fwrite(data, 1, size, file) == size) &&
+         std::fwrite(tail, 1, 4, file) == 4;
 }
 }  // namespace
 
 // Screenshots are written often (tests, level pictures) and are large, so the PNG is put together
 // here: each row filtered by its difference to the row above (flat areas of a frame turn to
 // zeros), then deflated at libdeflate's fastest level, which keeps a full frame in a few
-// milliseconds at a size close to the default level's.
-bool Texture2D::SavePng(const std::string& path) const {
-  // An opaque picture (every screenshot) is written without its alpha: a quarter less to deflate.
-  const bool opaque = std::all_of(pixels_.begin(), pixels_.end(), [](Color32 c) { return c.a == 255; });
-  const size_t channels = opaque ? 3 : 4, rowBytes = static_cast<size_t>(width_) * channels;
-  std::vector<uint8_t> filtered((rowBytes + 1) * static_cast<size_t>(height_));
-  std::vector<uint8_t> above(rowBytes), current(rowBytes);
-  for (int row = 0; row < height_; ++row) {
-    const Color32* src = &pixels_[static_cast<size_t>(height_ - 1 - row) * static_cast<size_t>(width_)];
-    if (opaque) {
-      for (int x = 0; x < width_; ++x) {
-        current[size_t(x) * 3] = src[x].r;
-        current[size_t(x) * 3 + 1] = src[x].g;
-        current[size_t(x) * 3 + 2] = src[x].b;
-      }
-    } else {
-      std::memcpy(current.data(), src, rowBytes);
-    }
+// milliseconds at a size close to the default level's. The rows come from the caller, so that
+// a frame is written from where it was drawn, without a copy of it.
+bool WritePng(const std::string& path, int width, int height, bool opaque,
+              const std::function<void(int row, uint8_t* out)>& readRow) {
+  const size_t channels = opaque ? 3 : 4, rowBytes = static_cast<size_t>(width) * channels;
+  std::vector<uint8_t> filtered((rowBytes + 1) * static_cast<size_t>(height));
+  for (int row = 0; row < height; ++row) {
     uint8_t* dst = &filtered[static_cast<size_t>(row) * (rowBytes + 1)];
+    readRow(row, dst + 1);
     dst[0] = row > 0 ? 2 : 0;  // "Up", or none for the first row
-    if (row > 0)
-      for (size_t i = 0; i < rowBytes; ++i) dst[1 + i] = static_cast<uint8_t>(current[i] - above[i]);
-    else
-      std::memcpy(dst + 1, current.data(), rowBytes);
-    std::swap(above, current);
+  }
+  // Filtered from the bottom up, so that each row still has the one above it unfiltered.
+  for (int row = height - 1; row > 0; --row) {
+    uint8_t* dst = &filtered[static_cast<size_t>(row) * (rowBytes + 1) + 1];
+    const uint8_t* above = dst - (rowBytes + 1);
+    for (size_t i = 0; i < rowBytes; ++i) dst[i] = static_cast<uint8_t>(dst[i] - above[i]);
   }
   libdeflate_compressor* compressor = libdeflate_alloc_compressor(1);
   if (!compressor) {
@@ -133,25 +130,40 @@ bool Texture2D::SavePng(const std::string& path) const {
     deflated.resize(libdeflate_zlib_compress_bound(compressor, filtered.size()));
     size = libdeflate_zlib_compress(compressor, filtered.data(), filtered.size(), deflated.data(), deflated.size());
   }
-  deflated.resize(size);
   libdeflate_free_compressor(compressor);
+  filtered = {};
 
-  std::vector<uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  png.reserve(deflated.size() + 64);
-  std::vector<uint8_t> header;
-  PutBigEndian(header, static_cast<uint32_t>(width_));
-  PutBigEndian(header, static_cast<uint32_t>(height_));
+  uint8_t header[13];
+  PutBigEndian(header, static_cast<uint32_t>(width));
+  PutBigEndian(header + 4, static_cast<uint32_t>(height));
   // 8 bits a channel, RGB or RGBA, deflate, filtered rows, no interlace
-  header.insert(header.end(), {8, uint8_t(opaque ? 2 : 6), 0, 0, 0});
-  PutChunk(png, "IHDR", header.data(), header.size());
-  PutChunk(png, "IDAT", deflated.data(), deflated.size());
-  PutChunk(png, "IEND", nullptr, 0);
+  const uint8_t format[5] = {8, uint8_t(opaque ? 2 : 6), 0, 0, 0};
+  std::memcpy(header + 8, format, 5);
+  static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
   std::FILE* file = std::fopen(path.c_str(), "wb");
-  bool ok = file && std::fwrite(png.data(), 1, png.size(), file) == png.size();
+  bool ok = file && std::fwrite(kSignature, 1, 8, file) == 8 && PutChunk(file, "IHDR", header, sizeof header) &&
+            PutChunk(file, "IDAT", deflated.data(), size) && PutChunk(file, "IEND", nullptr, 0);
   if (file) ok = std::fclose(file) == 0 && ok;
   if (!ok) Debug::LogError(fmt::format("Cannot write {}: {}", path, std::strerror(errno)));
   return ok;
+}
+
+bool Texture2D::SavePng(const std::string& path) const {
+  // An opaque picture (every screenshot) is written without its alpha: a quarter less to deflate.
+  const bool opaque = std::all_of(pixels_.begin(), pixels_.end(), [](Color32 c) { return c.a == 255; });
+  return WritePng(path, width_, height_, opaque, [&](int row, uint8_t* out) {
+    const Color32* src = &pixels_[static_cast<size_t>(height_ - 1 - row) * static_cast<size_t>(width_)];
+    if (!opaque) {
+      std::memcpy(out, src, static_cast<size_t>(width_) * 4);
+      return;
+    }
+    for (int x = 0; x < width_; ++x, out += 3) {
+      out[0] = src[x].r;
+      out[1] = src[x].g;
+      out[2] = src[x].b;
+    }
+  });
 }
 
 namespace {

@@ -27,6 +27,12 @@ class MiniGameFixture : public LevelFixture {
     tap->SetComplete();
     tap->Reset();
   }
+  /// Back to play after a lost round: the level not restarting, its reload called off.
+  void CancelRestart() {
+    level->restarting = false;
+    GameWindow::showErrorOnScreenCenter = false;
+    controller->StopRoutine(controller->levelRestart);
+  }
   /// A level root that wins when `trigger` completes, as when it is the level's final trigger.
   void WinLevelOn(BaseTrigger* trigger) {
     trigger->onComplete.Add([this] { level->complete = true; });

@@ -64,6 +64,29 @@ void DrawQuad(RenderTarget& target, const Copy& c) {
   target.Draw(c.texture, v, 4, indices, c.triangle ? 3 : 6);
 }
 
+// The picture as an SDL texture of `renderer`, blended, rows top-down.
+SDL_Texture* Upload(SDL_Renderer* renderer, const Texture2D& picture) {
+  const int w = picture.width(), h = picture.height();
+  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+  std::vector<Color32> topDown(size_t(w) * size_t(h));
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) topDown[size_t(y) * size_t(w) + size_t(x)] = picture.GetPixel(x, h - 1 - y);
+  SDL_UpdateTexture(t, nullptr, topDown.data(), w * 4);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return t;
+}
+
+// What the renderer drew, top-down; the renderer, its surface and the textures are freed.
+std::vector<Color32> ReadBack(SDL_Renderer* renderer, SDL_Surface* surface, const std::vector<SDL_Texture*>& made) {
+  std::vector<Color32> pixels(size_t(kSize) * kSize);
+  SDL_RenderSetViewport(renderer, nullptr);
+  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), kSize * 4);
+  for (SDL_Texture* t : made) SDL_DestroyTexture(t);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+  return pixels;
+}
+
 // The same copies through SDL's software renderer, each blended as it comes.
 std::vector<Color32> PlainSdl(const std::vector<Copy>& copies, Color background, SDL_Rect viewport = {}) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -92,26 +115,14 @@ std::vector<Color32> PlainSdl(const std::vector<Copy>& copies, Color background,
       SDL_RenderFillRect(renderer, &c.dst);
       continue;
     }
-    const int w = c.texture->width(), h = c.texture->height();
-    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
-    std::vector<Color32> topDown(size_t(w) * size_t(h));
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) topDown[size_t(y) * size_t(w) + size_t(x)] = c.texture->GetPixel(x, h - 1 - y);
-    SDL_UpdateTexture(t, nullptr, topDown.data(), w * 4);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_Texture* t = Upload(renderer, *c.texture);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     SDL_SetTextureColorMod(t, c.color.r, c.color.g, c.color.b);
     SDL_SetTextureAlphaMod(t, c.color.a);
     SDL_RenderCopy(renderer, t, &c.src, &c.dst);
     made.push_back(t);
   }
-  std::vector<Color32> pixels(size_t(kSize) * kSize);
-  SDL_RenderSetViewport(renderer, nullptr);
-  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), kSize * 4);
-  for (SDL_Texture* t : made) SDL_DestroyTexture(t);
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
-  return pixels;
+  return ReadBack(renderer, surface, made);
 }
 
 // The pixels whose colour is more than two units off in some channel.
@@ -124,6 +135,54 @@ int Differences(const Texture2D& frame, const std::vector<Color32>& expected) {
       off += apart(a.r, b.r) || apart(a.g, b.g) || apart(a.b, b.b);
     }
   return off;
+}
+// A picture turned by `degrees` about `centre`, tinted, under a clip (as in Copy).
+struct Turned {
+  const Texture2D* texture;
+  Vector2 centre, size;
+  float degrees;
+  Color32 color;
+  SDL_Rect clip{};
+  bool mirrored = false;
+};
+
+// Its quad in the drawables' layout (bottom left, top left, top right, bottom right), whole
+// picture, on the target (y down).
+std::vector<Vertex> Corners(const Turned& t) {
+  const float a = t.degrees * Mathf::Deg2Rad, c = std::cos(a), s = std::sin(a);
+  auto at = [&](float x, float y) {
+    x *= t.size.x * 0.5f;
+    y *= t.size.y * 0.5f;
+    return Vector2{t.centre.x + x * c - y * s, t.centre.y + x * s + y * c};
+  };
+  const float u0 = t.mirrored ? 1.0f : 0.0f, u1 = 1.0f - u0;
+  return {{at(-1, 1), t.color, {u0, 0}}, {at(-1, -1), t.color, {u0, 1}}, {at(1, -1), t.color, {u1, 1}},
+          {at(1, 1), t.color, {u1, 0}}};
+}
+
+// The turned pictures drawn by SDL's software renderer as plain triangles, over `background` in
+// `viewport`.
+std::vector<Color32> PlainSdlTriangles(const std::vector<Turned>& turned, Color background, SDL_Rect viewport) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderSetViewport(renderer, &viewport);
+  const Color32 bg(background);
+  SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, 255);
+  SDL_RenderFillRect(renderer, nullptr);
+  std::vector<SDL_Texture*> made;
+  for (const Turned& t : turned) {
+    SDL_RenderSetClipRect(renderer, t.clip.w > 0 ? &t.clip : nullptr);
+    SDL_Texture* texture = Upload(renderer, *t.texture);
+    std::vector<SDL_Vertex> vertices;
+    for (const Vertex& v : Corners(t))
+      vertices.push_back({{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, 1 - v.uv.y}});
+    const int indices[6] = {0, 1, 2, 2, 3, 0};
+    SDL_RenderGeometry(renderer, texture, vertices.data(), 4, indices, 6);
+    made.push_back(texture);
+  }
+  return ReadBack(renderer, surface, made);
 }
 }  // namespace
 
@@ -226,8 +285,65 @@ TEST(SdlRenderTargetTest, ScreenshotsReadBackAsDrawn) {
     ASSERT_EQ(back->height(), 12);
     EXPECT_EQ(back->GetPixels32(), written->GetPixels32());
   }
+  // A frame is written straight from the target's pixels, and reads back as ReadPixels gives it.
+  auto target = SdlRenderTarget::CreateOffscreen(kSize, kSize);
+  ASSERT_TRUE(target);
+  target->Begin(Color::black());
+  target->SetViewport({3, 4}, {80, 70}, Color{0.2f, 0.7f, 0.4f, 1});
+  DrawQuad(*target, {picture.get(), {0, 0, 20, 12}, {10, 9, 20, 12}, {255, 255, 255, 200}});
+  DrawQuad(*target, {nullptr, {}, {30, 20, 30, 40}, {250, 10, 90, 120}});
+  ASSERT_TRUE(target->SaveFrame(path));
+  auto frame = target->ReadPixels();
+  target->End();
+  auto back = Texture2D::Load(path);
+  ASSERT_TRUE(frame && back);
+  EXPECT_EQ(back->GetPixels32(), frame->GetPixels32());
+
   LogCapture log;
   const std::string nowhere = (folder.path() / "missing" / "shot.png").string();
   EXPECT_FALSE(picture->SavePng(nowhere));
   EXPECT_EQ(log.Lines(LogLevel::Error), (std::vector<std::string>{"Cannot write " + nowhere + ": No such file or directory"}));
+}
+
+TEST(SdlRenderTargetTest, TurnedPicturesTakeTheTexelsOfSdlsTriangles) {
+  // Every texel its own colour, some see-through, so that one texel off shows.
+  auto picture = Texture2D::Create(37, 29);
+  for (int y = 0; y < 29; ++y)
+    for (int x = 0; x < 37; ++x)
+      picture->SetPixel(x, y, {uint8_t(x * 7), uint8_t(y * 9), uint8_t((x * 31 + y * 17) & 255),
+                               uint8_t(x < 6 ? 0 : y > 22 ? 140 : 255)});
+  auto pattern = Pattern();
+  const Color background{0.3f, 0.1f, 0.5f, 1};
+  const SDL_Rect viewport{5, 3, 88, 90};
+  // Odd angles both ways, a mirrored picture, tints with and without alpha, fractional and
+  // negative corners cut by the viewport, a clip, a stretched and a shrunk picture, alpha 0.
+  const std::vector<Turned> turned = {
+      {picture.get(), {30.3f, 28.7f}, {37, 29}, 33, {255, 255, 255, 255}},
+      {picture.get(), {60.5f, 40.25f}, {60, 44}, -17.5f, {200, 120, 255, 255}},
+      {pattern.get(), {20, 70}, {50, 30}, 101, {255, 255, 255, 160}, {}, true},
+      {picture.get(), {5, 5}, {40, 40}, 45, {255, 255, 255, 255}},
+      {pattern.get(), {70, 75}, {12, 9}, 200, {90, 255, 90, 230}, {55, 60, 20, 30}},
+      {picture.get(), {48, 48}, {90, 80}, 7, {255, 255, 255, 0}},
+      {pattern.get(), {44.9f, 60.1f}, {33.3f, 21.7f}, -62, {255, 255, 255, 255}},
+  };
+  const std::vector<Color32> expected = PlainSdlTriangles(turned, background, viewport);
+
+  auto target = SdlRenderTarget::CreateOffscreen(kSize, kSize);
+  ASSERT_TRUE(target);
+  for (int frame = 0; frame < 2; ++frame) {  // the second from the kept premultiplied pictures
+    SCOPED_TRACE(frame);
+    target->Begin(Color::black());
+    target->SetViewport({viewport.x, viewport.y}, {viewport.w, viewport.h}, background);
+    for (const Turned& t : turned) {
+      const Rect clip{float(t.clip.x), float(t.clip.y), float(t.clip.w), float(t.clip.h)};
+      target->SetClip(t.clip.w > 0 ? &clip : nullptr);
+      const std::vector<Vertex> corners = Corners(t);
+      const int indices[6] = {0, 1, 2, 2, 3, 0};
+      target->Draw(t.texture, corners.data(), 4, indices, 6);
+    }
+    auto drawn = target->ReadPixels();
+    target->End();
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(Differences(*drawn, expected), 0);
+  }
 }

@@ -1,0 +1,4 @@
+#pragma once
+class ComponentRegistry;
+/// The dart game.
+void RegisterDartGame(ComponentRegistry& registry);
