@@ -34,6 +34,7 @@
 #include "minigames/Sling/Registration.h"
 #include "minigames/SlingShotStory/Registration.h"
 #include "minigames/Snowball/Registration.h"
+#include "minigames/SoccerBall/Registration.h"
 #include "minigames/SquareTap/Registration.h"
 #include "minigames/SwipeRings/Registration.h"
 #include "minigames/TapGames/Registration.h"
@@ -76,6 +77,7 @@ void RegisterMiniGames(ComponentRegistry& registry) {
   RegisterBallonGame(registry);
   RegisterTapGames(registry);
   RegisterSnowball(registry);
+  RegisterSoccerBall(registry);
   RegisterDartGame(registry);
   RegisterSlingShotStory(registry);
   RegisterTorchGame(registry);
