@@ -65,6 +65,7 @@ TEST_F(SoccerBallTest, AWrongPictureRollsTheBallOutForASecondAndBackForASecond) 
   Step(30);
   EXPECT_NEAR(X(), 3, 1e-4f) << "the far end";
   EXPECT_NEAR(Angle(), 90, 1e-3f);
+  Step(1);  // sixty frame times add up to a hair under or over 1: the turn is on this frame or the last
   EXPECT_FALSE(soccer->_forwardRotation);
   Step(61);
   EXPECT_FALSE(soccer->enabled()) << "the roll is over";
