@@ -58,20 +58,7 @@ TEST(DrawDialAndTimingLevelsMisses, AStraightStrokeAnEarlyHoldAndTheHintDoNotWin
 }
 
 TEST(DrawDialAndTimingLevelsMisses, AWrongNumberRestartsThePizzaLevel) {
-  HeadlessGame game({381});
-  ASSERT_EQ(game.Run(R"({"frame": 1, "clock": "2026-12-26T10:00:00"})"
-                     "\n" +
-                         Dial(80, "306").lines.str(),
-                     500),
-            0);
-  const std::string log = game.Log();
-  EXPECT_EQ(log.find("Level Complete"), std::string::npos) << log;
-  EXPECT_NE(log.find("Level OnRestart"), std::string::npos) << log;
-  const std::string name = "level_381";
-  std::vector<std::string> events = LevelEvents(game.data());
-  events.resize(std::min<size_t>(events.size(), 3));
-  EXPECT_EQ(events, (std::vector<std::string>{"level_start:" + name + ":", "level_finish:" + name + ":lose",
-                                              "level_start:" + name + ":"}));
+  ExpectScriptLosesLevel(381, Dial(80, "306").lines.str(), 500);
 }
 
 // A wrong number on the phone keypad is a mistake, not the end of the level: the player clears it

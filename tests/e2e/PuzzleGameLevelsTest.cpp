@@ -106,20 +106,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, PuzzleGameLevelsTest, testing::ValuesIn(kLevels
 // Green before red restarts the square level; the reload is played again from zero.
 TEST(PuzzleGameLossTest, AGreenTapFirstRestartsTheSquareLevel) {
   HeadlessGame game({305});
-  ASSERT_EQ(game.Run(R"({"frame": 1, "clock": "2026-12-26T10:00:00"})"
-                     "\n" +
-                         Script().Tap(60, kGreenX, kSquareY).lines.str(),
-                     200),
-            0);
+  ExpectScriptLosesLevel(game, 305, Script().Tap(60, kGreenX, kSquareY).lines.str(), 200);
   const std::string log = game.Log();
-  const size_t restart = log.find("Level OnRestart");
-  ASSERT_NE(restart, std::string::npos) << log;
-  EXPECT_NE(log.find("Load level Level0305", restart), std::string::npos);
-  EXPECT_EQ(log.find("Level Complete"), std::string::npos);
+  EXPECT_NE(log.find("Load level Level0305", log.find("Level OnRestart")), std::string::npos);
   EXPECT_EQ(Rows(game.data() / "user.db", "SELECT COUNT(*) FROM UserCompleteLevel WHERE field = 'time'"),
             (std::vector<std::string>{"0"}));
-  std::vector<std::string> events = LevelEvents(game.data());
-  events.resize(std::min<size_t>(events.size(), 3));
-  EXPECT_EQ(events, (std::vector<std::string>{"level_start:level_305:", "level_finish:level_305:lose",
-                                              "level_start:level_305:"}));
 }

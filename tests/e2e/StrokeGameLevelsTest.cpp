@@ -96,21 +96,9 @@ namespace {
 // The level fails and is loaded again, and nothing is recorded as won.
 void ExpectRestart(int level, const std::string& moves) {
   HeadlessGame game({level});
-  ASSERT_EQ(game.Run(R"({"frame": 1, "clock": "2026-12-26T10:00:00"})"
-                     "\n" +
-                         moves,
-                     320),
-            0);
+  ExpectScriptLosesLevel(game, level, moves, 320);
   const std::string log = game.Log();
-  const std::string name = "level_" + std::to_string(level);
-  const size_t restart = log.find("Level OnRestart");
-  ASSERT_NE(restart, std::string::npos) << log;
-  EXPECT_NE(log.find("Load level Level0" + std::to_string(level), restart), std::string::npos);
-  EXPECT_EQ(log.find("Level Complete"), std::string::npos);
-  std::vector<std::string> events = LevelEvents(game.data());
-  events.resize(std::min<size_t>(events.size(), 3));
-  EXPECT_EQ(events, (std::vector<std::string>{"level_start:" + name + ":", "level_finish:" + name + ":lose",
-                                              "level_start:" + name + ":"}));
+  EXPECT_NE(log.find("Load level Level0" + std::to_string(level), log.find("Level OnRestart")), std::string::npos);
 }
 }  // namespace
 

@@ -110,14 +110,19 @@ struct Script {
   }
 };
 
+/// Plays `moves` on `game` for `frames` frames, with the clock set to one fixed morning on the first.
+inline int RunFromTheMorning(const HeadlessGame& game, const std::string& moves, int frames) {
+  return game.Run(R"({"frame": 1, "clock": "2026-12-26T10:00:00"})"
+                  "\n" +
+                      moves,
+                  frames);
+}
+
 /// A level alone in the play order of `game`, played by `solution`, then the next-level button (past the
 /// end of the one-level order it brings the fallback level): the level must be won, recorded in
 /// the profile and reported as a start and a win.
 inline void ExpectScriptWinsLevel(const HeadlessGame& game, int level, const std::string& solution) {
-  const std::string input = R"({"frame": 1, "clock": "2026-12-26T10:00:00"})"
-                            "\n" +
-                            solution + Script().Tap(560, 0, -200).Tap(600, 0, -200).lines.str();
-  ASSERT_EQ(game.Run(input, 640), 0);
+  ASSERT_EQ(RunFromTheMorning(game, solution + Script().Tap(560, 0, -200).Tap(600, 0, -200).lines.str(), 640), 0);
 
   const std::string log = game.Log();
   const std::string number = std::to_string(level);
@@ -147,11 +152,7 @@ inline void ExpectWinWithMistakes(const HeadlessGame& game, int mistakes) {
 /// A level alone in the play order, played by `moves` for `frames` frames: it must not be won.
 inline void ExpectScriptDoesNotWinLevel(int level, const std::string& moves, int frames = 400) {
   HeadlessGame game({level});
-  ASSERT_EQ(game.Run(R"({"frame": 1, "clock": "2026-12-26T10:00:00"})"
-                     "\n" +
-                         moves,
-                     frames),
-            0);
+  ASSERT_EQ(RunFromTheMorning(game, moves, frames), 0);
   const std::string log = game.Log();
   const std::string number = std::to_string(level);
   EXPECT_NE(log.find("Load level Level" + std::string(4 - number.size(), '0') + number), std::string::npos);
@@ -159,14 +160,9 @@ inline void ExpectScriptDoesNotWinLevel(int level, const std::string& moves, int
   EXPECT_EQ(log.find("Exception"), std::string::npos) << log;
 }
 
-/// Plays `moves` on `level` alone in the play order: the level must be lost and reloaded.
-inline void ExpectScriptLosesLevel(int level, const std::string& moves, int frames) {
-  HeadlessGame game({level});
-  ASSERT_EQ(game.Run(R"({"frame": 1, "clock": "2026-12-26T10:00:00"})"
-                     "\n" +
-                         moves,
-                     frames),
-            0);
+/// Plays `moves` on `level`, alone in the play order of `game`: the level must be lost and reloaded.
+inline void ExpectScriptLosesLevel(const HeadlessGame& game, int level, const std::string& moves, int frames) {
+  ASSERT_EQ(RunFromTheMorning(game, moves, frames), 0);
   const std::string log = game.Log();
   EXPECT_EQ(log.find("Level Complete"), std::string::npos) << log;
   EXPECT_NE(log.find("Level OnRestart"), std::string::npos) << log;
@@ -177,6 +173,10 @@ inline void ExpectScriptLosesLevel(int level, const std::string& moves, int fram
   EXPECT_EQ(events, (std::vector<std::string>{"level_start:" + name + ":", "level_finish:" + name + ":lose",
                                               "level_start:" + name + ":"}))
       << "lost, then started again";
+}
+inline void ExpectScriptLosesLevel(int level, const std::string& moves, int frames) {
+  HeadlessGame game({level});
+  ExpectScriptLosesLevel(game, level, moves, frames);
 }
 inline void ExpectScriptWinsLevel(int level, const std::string& solution) {
   HeadlessGame game({level});
