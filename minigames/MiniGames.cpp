@@ -43,6 +43,8 @@
 #include "minigames/Tinder/Registration.h"
 #include "minigames/Torch/Registration.h"
 #include "minigames/Waypoint/Registration.h"
+#include "minigames/WhackAMole/Registration.h"
+#include "minigames/WhackAMoleModified/Registration.h"
 #include "minigames/WordType/Registration.h"
 
 void RegisterMiniGames(ComponentRegistry& registry) {
@@ -78,6 +80,8 @@ void RegisterMiniGames(ComponentRegistry& registry) {
   RegisterTapGames(registry);
   RegisterSnowball(registry);
   RegisterSoccerBall(registry);
+  RegisterWhackAMole(registry);
+  RegisterWhackAMoleModified(registry);
   RegisterDartGame(registry);
   RegisterSlingShotStory(registry);
   RegisterTorchGame(registry);
