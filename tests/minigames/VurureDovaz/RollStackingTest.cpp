@@ -1,10 +1,13 @@
 #include "minigames/VurureDovaz/RollStacking.h"
 
 #include "components/receivers/Reciver.h"
+#include "engine/data/ComponentRegistry.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/render/SpriteRenderer.h"
+#include "minigames/VurureDovaz/Registration.h"
 #include "tests/minigames/MiniGameFixture.h"
 
 using VurureDovaz::InfiniteSpawner;
@@ -18,6 +21,8 @@ class RollStackingTest : public MiniGameFixture {
  protected:
   void SetUp() override {
     MiniGameFixture::SetUp();
+    RegisterRenderComponents(ComponentRegistry::Instance());  // the copies take the pieces' fields
+    RegisterRollStacking(ComponentRegistry::Instance());
     world.AddSystem(std::make_unique<PhysicsWorld2D>(1.0f));
     Physics2D::SetGravity({0, -10});
     stack = Object("Stack")->transform();
@@ -51,6 +56,10 @@ class RollStackingTest : public MiniGameFixture {
   void Receive() {
     reciver->transform()->SetPosition(reciver->target->transform()->position());
     Step();
+  }
+  static void Pulse(BaseTrigger* t) {
+    t->SetComplete();
+    t->Reset();
   }
   Transform* Top() const { return stack->GetChild(stack->childCount() - 1); }
 
@@ -91,7 +100,7 @@ TEST_F(RollStackingTest, TheFinalTriggerPutsTheFinalObjectOnTopAndTheStackRises)
   Pulse(finalTrigger);
   EXPECT_TRUE(spawner->Complete);
   ASSERT_EQ(stack->childCount(), 4);
-  EXPECT_EQ(Top()->gameObject()->name, hat->name);
+  EXPECT_EQ(Top()->gameObject()->name, hat->name + "(Clone)");
   EXPECT_TRUE(Top()->gameObject()->activeSelf());
   EXPECT_NEAR(Top()->position().y, 3, 1e-5f);
   EXPECT_EQ(stackBody->bodyType, RigidbodyType2D::Dynamic);
