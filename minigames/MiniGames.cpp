@@ -10,6 +10,7 @@
 #include "minigames/ColorMultiply/Registration.h"
 #include "minigames/ColorSling/Registration.h"
 #include "minigames/CowboyGame/Registration.h"
+#include "minigames/CrossJoystickBodies/Registration.h"
 #include "minigames/DartGame/Registration.h"
 #include "minigames/Dice/Registration.h"
 #include "minigames/DotLine/Registration.h"
@@ -42,6 +43,7 @@
 #include "minigames/TicTacToe/Registration.h"
 #include "minigames/Tinder/Registration.h"
 #include "minigames/Torch/Registration.h"
+#include "minigames/VurureDovaz/Registration.h"
 #include "minigames/Waypoint/Registration.h"
 #include "minigames/WhackAMole/Registration.h"
 #include "minigames/WhackAMoleModified/Registration.h"
@@ -94,4 +96,6 @@ void RegisterMiniGames(ComponentRegistry& registry) {
   RegisterBurgerGame(registry);
   RegisterFightingGame(registry);
   RegisterPinballGame(registry);
+  RegisterCrossJoystickBodies(registry);
+  RegisterRollStacking(registry);
 }
