@@ -325,7 +325,7 @@ int ColdStart(const char* report, Clock::time_point mainStarted) {
 
 // Runs `argv` with `env` added, returns its peak resident memory in bytes (0 when it failed)
 // and, in `cpuSeconds`, the user and system time it took.
-long Spawn(std::vector<std::string> argv, const std::vector<std::string>& env, double* cpuSeconds = nullptr) {
+long SpawnHere(std::vector<std::string> argv, const std::vector<std::string>& env, double* cpuSeconds) {
   std::vector<char*> args, envp;
   for (auto& a : argv) args.push_back(a.data());
   args.push_back(nullptr);
@@ -343,13 +343,44 @@ long Spawn(std::vector<std::string> argv, const std::vector<std::string>& env, d
   return usage.ru_maxrss * 1024;
 }
 
+// The same, through a fresh copy of this binary that starts the program and reports on it. A
+// spawned process's peak counts the resident set of the process it was spawned from (the kernel
+// keeps the high-water mark of the memory its exec replaced), so a game started straight from
+// a benchmark process grown by earlier benchmarks would report that process's peak; started
+// from a process that has done nothing, it reports its own.
+long Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, double* cpuSeconds = nullptr) {
+  TempDir dir;
+  const std::string report = (dir.path() / "report").string();
+  std::vector<std::string> through{"/proc/self/exe"};
+  through.insert(through.end(), argv.begin(), argv.end());
+  std::vector<std::string> allEnv(env);
+  allEnv.push_back("QUIRK_BENCH_SPAWN_REPORT=" + report);
+  if (!SpawnHere(through, allEnv, nullptr)) return 0;
+  long peak = 0;
+  double cpu = 0;
+  if (!(std::ifstream(report) >> peak >> cpu)) return 0;
+  if (cpuSeconds) *cpuSeconds = cpu;
+  return peak;
+}
+
+// In that fresh copy: runs the program named by the arguments and writes its peak and CPU time.
+int SpawnAndReport(const char* report, int argc, char** argv) {
+  double cpu = 0;
+  const long peak = SpawnHere(std::vector<std::string>(argv + 1, argv + argc), {}, &cpu);
+  std::FILE* out = std::fopen(report, "w");
+  if (!out) return 1;
+  std::fprintf(out, "%ld %.6f\n", peak, cpu);
+  return std::fclose(out) == 0 && peak ? 0 : 1;
+}
+
 void BM_ColdStartToLevel1(benchmark::State& state) {
   double inProcess = 0, cpu = 0;
   for (auto _ : state) {
     TempDir dir;
     const std::string report = (dir.path() / "report").string();
     const auto start = Clock::now();
-    if (!Spawn({"/proc/self/exe"}, {"QUIRK_BENCH_COLD_START=" + report})) return state.SkipWithError("the child failed");
+    if (!SpawnHere({"/proc/self/exe"}, {"QUIRK_BENCH_COLD_START=" + report}, nullptr))
+      return state.SkipWithError("the child failed");
     long long drawn = 0;
     double sinceMain = 0, cpuSeconds = 0;
     if (!(std::ifstream(report) >> drawn >> sinceMain >> cpuSeconds)) return state.SkipWithError("no report");
@@ -396,8 +427,7 @@ void BM_LevelFrameWindow(benchmark::State& state) {
   }
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
   auto target = SdlRenderTarget::CreateForWindow(window);
-  SDL_RendererInfo info{};
-  if (!target || SDL_GetRendererInfo(SDL_GetRenderer(window), &info) != 0 || std::string_view(info.name) != driver) {
+  if (!target || target->rendererName() != driver) {
     target.reset();
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -447,6 +477,7 @@ BENCHMARK(BM_WindowRun600Frames)->DenseRange(0, 1)->Unit(benchmark::kMillisecond
 int main(int argc, char** argv) {
   const auto started = std::chrono::steady_clock::now();
   if (const char* report = getenv("QUIRK_BENCH_COLD_START")) return ColdStart(report, started);
+  if (const char* report = getenv("QUIRK_BENCH_SPAWN_REPORT")) return SpawnAndReport(report, argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
