@@ -216,7 +216,6 @@ class PlainSdlReplay {
 // into `window`'s renderer).
 struct BootedGame {
   explicit BootedGame(bool drawEveryFrame = false, std::unique_ptr<RenderTarget> window = nullptr) {
-    DataFolder::Set(folder.path());
     AddSystems(world);
     auto target = std::make_unique<RecordingTarget>(window ? std::move(window) : SdlRenderTarget::CreateOffscreen(1080, 1920));
     recorder = target.get();
@@ -236,6 +235,8 @@ struct BootedGame {
   }
 
   TempDir folder;
+  // The device services keep the data folder they are installed with: it is set first.
+  bool folderSet = (DataFolder::Set(folder.path()), true);
   DesktopControls device = Platform::InstallDesktop(false);
   World world;
   RecordingTarget* recorder = nullptr;
@@ -293,24 +294,38 @@ void BM_Screenshot(benchmark::State& state) {
 BENCHMARK(BM_Screenshot)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 // The cold start runs in a process of its own: this binary again, told by its environment to boot
-// the game at once (before any benchmark warms a cache), draw level 1's first frame and exit.
+// the game at once (before any benchmark warms a cache) on a fresh profile, draw frames as a window
+// does until level 1's first frame is drawn, and report when that was: the steady clock's reading
+// (one clock for every process, so the parent takes the time from before it started the child,
+// loading and linking included), the time since main began and the CPU time the process took.
 double SecondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
-int ColdStart(const char* report) {
-  const auto start = Clock::now();
-  BootedGame game(true);
-  while (!game.LevelShown()) game.Frame();
-  game.Frame();  // the level's first frame, drawn
-  const double seconds = SecondsSince(start);
-  std::FILE* out = std::fopen(report, "w");
-  if (!out) return 1;
-  std::fprintf(out, "%.6f\n", seconds);
-  return std::fclose(out) == 0 ? 0 : 1;
+double ProcessCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](timeval t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+int ColdStart(const char* report, Clock::time_point mainStarted) {
+  {
+    BootedGame game(true);
+    while (!game.LevelShown()) game.Frame();
+    game.Frame();  // the level is made at the end of a frame: this one draws it first
+    const auto drawn = Clock::now();
+    const double cpu = ProcessCpuSeconds();
+    std::FILE* out = std::fopen(report, "w");
+    if (!out) return 1;
+    std::fprintf(out, "%lld %.6f %.6f\n", static_cast<long long>(drawn.time_since_epoch().count()),
+                 std::chrono::duration<double>(drawn - mainStarted).count(), cpu);
+    if (std::fclose(out) != 0) return 1;
+  }
+  return 0;
 }
 
 // Runs `argv` with `env` added, returns its peak resident memory in bytes (0 when it failed)
 // and, in `cpuSeconds`, the user and system time it took.
-long Spawn(std::vector<std::string> argv, const std::vector<std::string>& env, double* cpuSeconds = nullptr) {
+long SpawnHere(std::vector<std::string> argv, const std::vector<std::string>& env, double* cpuSeconds) {
   std::vector<char*> args, envp;
   for (auto& a : argv) args.push_back(a.data());
   args.push_back(nullptr);
@@ -328,18 +343,54 @@ long Spawn(std::vector<std::string> argv, const std::vector<std::string>& env, d
   return usage.ru_maxrss * 1024;
 }
 
+// The same, through a fresh copy of this binary that starts the program and reports on it. A
+// spawned process's peak counts the resident set of the process it was spawned from (the kernel
+// keeps the high-water mark of the memory its exec replaced), so a game started straight from
+// a benchmark process grown by earlier benchmarks would report that process's peak; started
+// from a process that has done nothing, it reports its own.
+long Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, double* cpuSeconds = nullptr) {
+  TempDir dir;
+  const std::string report = (dir.path() / "report").string();
+  std::vector<std::string> through{"/proc/self/exe"};
+  through.insert(through.end(), argv.begin(), argv.end());
+  std::vector<std::string> allEnv(env);
+  allEnv.push_back("QUIRK_BENCH_SPAWN_REPORT=" + report);
+  if (!SpawnHere(through, allEnv, nullptr)) return 0;
+  long peak = 0;
+  double cpu = 0;
+  if (!(std::ifstream(report) >> peak >> cpu)) return 0;
+  if (cpuSeconds) *cpuSeconds = cpu;
+  return peak;
+}
+
+// In that fresh copy: runs the program named by the arguments and writes its peak and CPU time.
+int SpawnAndReport(const char* report, int argc, char** argv) {
+  double cpu = 0;
+  const long peak = SpawnHere(std::vector<std::string>(argv + 1, argv + argc), {}, &cpu);
+  std::FILE* out = std::fopen(report, "w");
+  if (!out) return 1;
+  std::fprintf(out, "%ld %.6f\n", peak, cpu);
+  return std::fclose(out) == 0 && peak ? 0 : 1;
+}
+
 void BM_ColdStartToLevel1(benchmark::State& state) {
+  double inProcess = 0, cpu = 0;
   for (auto _ : state) {
     TempDir dir;
-    const std::string report = (dir.path() / "seconds").string();
+    const std::string report = (dir.path() / "report").string();
     const auto start = Clock::now();
-    if (!Spawn({"/proc/self/exe"}, {"QUIRK_BENCH_COLD_START=" + report})) return state.SkipWithError("the child failed");
-    const double wall = SecondsSince(start);
-    double inProcess = 0;
-    std::ifstream(report) >> inProcess;
-    state.SetIterationTime(wall);
-    state.counters["in_process_ms"] = inProcess * 1e3;
+    if (!SpawnHere({"/proc/self/exe"}, {"QUIRK_BENCH_COLD_START=" + report}, nullptr))
+      return state.SkipWithError("the child failed");
+    long long drawn = 0;
+    double sinceMain = 0, cpuSeconds = 0;
+    if (!(std::ifstream(report) >> drawn >> sinceMain >> cpuSeconds)) return state.SkipWithError("no report");
+    state.SetIterationTime(std::chrono::duration<double>(Clock::duration(drawn) - start.time_since_epoch()).count());
+    inProcess += sinceMain;
+    cpu += cpuSeconds;
   }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["from_main_ms"] = inProcess / n * 1e3;
+  state.counters["cpu_ms"] = cpu / n * 1e3;
 }
 BENCHMARK(BM_ColdStartToLevel1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -365,12 +416,6 @@ BENCHMARK(BM_HeadlessRun600Frames10Screenshots)->Unit(benchmark::kMillisecond)->
 // drawn and shown; `cpu_ms` is the process's CPU time a frame, the GL driver's threads included.
 const char* const kDrivers[] = {"opengl", "software"};
 
-double ProcessCpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  auto seconds = [](timeval t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 void BM_LevelFrameWindow(benchmark::State& state) {
   const char* driver = kDrivers[state.range(0)];
@@ -382,8 +427,7 @@ void BM_LevelFrameWindow(benchmark::State& state) {
   }
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
   auto target = SdlRenderTarget::CreateForWindow(window);
-  SDL_RendererInfo info{};
-  if (!target || SDL_GetRendererInfo(SDL_GetRenderer(window), &info) != 0 || std::string_view(info.name) != driver) {
+  if (!target || target->rendererName() != driver) {
     target.reset();
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -431,7 +475,9 @@ BENCHMARK(BM_WindowRun600Frames)->DenseRange(0, 1)->Unit(benchmark::kMillisecond
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const char* report = getenv("QUIRK_BENCH_COLD_START")) return ColdStart(report);
+  const auto started = std::chrono::steady_clock::now();
+  if (const char* report = getenv("QUIRK_BENCH_COLD_START")) return ColdStart(report, started);
+  if (const char* report = getenv("QUIRK_BENCH_SPAWN_REPORT")) return SpawnAndReport(report, argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

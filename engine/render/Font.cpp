@@ -6,6 +6,8 @@
 #include <hb-ot.h>
 #include <hb.h>
 
+#include <unistd.h>
+
 #include <map>
 #include <tuple>
 
@@ -125,13 +127,16 @@ FT_Face FontFace::LoadGlyph(uint32_t glyph, int pixelSize) {
 }
 
 std::shared_ptr<Font> Font::Load(const std::string& path, int faceIndex, const std::string& boldPath, int boldFaceIndex) {
-  FontFace* regular = Faces().Get(path, faceIndex, false);
-  if (!regular) return nullptr;
+  if (::access(path.c_str(), R_OK) != 0) {
+    Debug::LogError(fmt::format("Cannot open the font {}", path));
+    return nullptr;
+  }
   auto font = std::make_shared<Font>();
   font->name = path;
-  font->regular_ = regular;
-  if (!boldPath.empty()) font->bold_ = Faces().Get(boldPath, boldFaceIndex, false);
-  if (!font->bold_) font->bold_ = Faces().Get(path, faceIndex, true);
+  font->path_ = path;
+  font->faceIndex_ = faceIndex;
+  font->boldPath_ = boldPath;
+  font->boldFaceIndex_ = boldFaceIndex;
   return font;
 }
 
@@ -169,7 +174,19 @@ std::shared_ptr<Font> Font::ForLanguage(std::string_view code) {
   return Default();
 }
 
-FontFace* Font::Face(bool bold) const { return bold && bold_ ? bold_ : regular_; }
+FontFace* Font::Face(bool bold) const {
+  if (!regularOpened_) {
+    regularOpened_ = true;
+    if (!path_.empty()) regular_ = Faces().Get(path_, faceIndex_, false);
+  }
+  if (!bold || !regular_) return regular_;
+  if (!boldOpened_) {
+    boldOpened_ = true;
+    if (!boldPath_.empty()) bold_ = Faces().Get(boldPath_, boldFaceIndex_, false);
+    if (!bold_) bold_ = Faces().Get(path_, faceIndex_, true);
+  }
+  return bold_ ? bold_ : regular_;
+}
 
 FontFace* Font::FaceFor(char32_t c, bool bold) const {
   if (FontFace* own = Face(bold); own && own->HasGlyph(c)) return own;

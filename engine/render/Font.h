@@ -7,6 +7,9 @@
 // (unhinted, so layout scales exactly with the size; see TextShaper), and by FreeType, which
 // rasterises glyphs by glyph index for the glyph atlas. Metrics are per unit of font size (a
 // size-s font advances s * advance).
+//
+// A font opens its files on first use (the first label laid out in it), so that fonts a run
+// never draws, a language's that is not shown for example, cost nothing.
 
 #include <cstdint>
 #include <memory>
@@ -66,6 +69,7 @@ class Font {
  public:
   /// A font from a file (a face of a collection by index), with an optional bold file; without
   /// one, bold is made synthetically. Null, with one error line, when the file cannot be read.
+  /// The faces are opened when first asked for.
   static std::shared_ptr<Font> Load(const std::string& path, int faceIndex = 0, const std::string& boldPath = "",
                                     int boldFaceIndex = 0);
   static std::shared_ptr<Font> Default();  // DejaVu Sans
@@ -79,11 +83,17 @@ class Font {
 
   std::string name;
 
+  /// The regular or bold face, opened now if it is not yet; null when the file is no font.
   FontFace* Face(bool bold) const;
   /// The face that draws `c`: this font's, else the fallbacks; null when none has it.
   FontFace* FaceFor(char32_t c, bool bold) const;
+  /// Whether a face of this font has been opened.
+  bool opened() const { return regularOpened_ || boldOpened_; }
 
  private:
-  FontFace* regular_ = nullptr;
-  FontFace* bold_ = nullptr;
+  std::string path_, boldPath_;
+  int faceIndex_ = 0, boldFaceIndex_ = 0;
+  mutable FontFace* regular_ = nullptr;
+  mutable FontFace* bold_ = nullptr;
+  mutable bool regularOpened_ = false, boldOpened_ = false;
 };

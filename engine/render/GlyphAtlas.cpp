@@ -9,7 +9,7 @@
 
 namespace {
 constexpr int kPadding = 1;
-constexpr int kMaxPages = 16;  // past this the atlas starts over
+constexpr int kMaxPages = 64;  // past this the atlas starts over
 }  // namespace
 
 GlyphAtlas& GlyphAtlas::Shared() {

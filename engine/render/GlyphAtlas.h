@@ -1,5 +1,5 @@
 #pragma once
-// Rasterised glyphs, packed into shared 1024 x 1024 textures (white, coverage in alpha) that the
+// Rasterised glyphs, packed into shared 512 x 512 textures (white, coverage in alpha) that the
 // text labels draw from. A glyph (by glyph index, as the shaper chose it) is rendered with
 // FreeType once per face, pixel size and outline width.
 
@@ -23,7 +23,7 @@ struct GlyphImage {
 class GlyphAtlas {
  public:
   static GlyphAtlas& Shared();
-  static constexpr int kPageSize = 1024;
+  static constexpr int kPageSize = 512;
   static constexpr int kMaxPixelSize = 256;  // larger glyphs are drawn scaled up from this
 
   /// The glyph's image; an empty image when it cannot be rendered.

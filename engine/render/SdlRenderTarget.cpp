@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "engine/core/Debug.h"
 #include "engine/render/PngWriter.h"
@@ -30,7 +31,16 @@ std::unique_ptr<SdlRenderTarget> SdlRenderTarget::CreateOffscreen(int width, int
 
 std::unique_ptr<SdlRenderTarget> SdlRenderTarget::CreateForWindow(SDL_Window* window) {
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  SDL_RendererInfo info;
+  if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+    SDL_DestroyRenderer(renderer);  // the software one asked for by name: drawn as below
+    renderer = nullptr;
+  }
+  if (!renderer) {
+    auto target = std::unique_ptr<SdlRenderTarget>(new SdlRenderTarget(nullptr, nullptr, window));
+    if (target->AttachWindowSurface()) return target;
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);  // a surface the compositor cannot draw
+  }
   if (!renderer) {
     Debug::LogError(fmt::format("Cannot make a renderer for the window: {}", SDL_GetError()));
     return nullptr;
@@ -38,20 +48,57 @@ std::unique_ptr<SdlRenderTarget> SdlRenderTarget::CreateForWindow(SDL_Window* wi
   return std::unique_ptr<SdlRenderTarget>(new SdlRenderTarget(renderer, nullptr));
 }
 
-SdlRenderTarget::SdlRenderTarget(SDL_Renderer* renderer, SDL_Surface* surface)
-    : renderer_(renderer), surface_(surface) {
+SdlRenderTarget::SdlRenderTarget(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window)
+    : renderer_(renderer), surface_(surface), window_(window) {
+  if (renderer_) SetUpRenderer();
+}
+
+void SdlRenderTarget::SetUpRenderer() {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   fillBlend_ = SDL_BLENDMODE_BLEND;
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-SdlRenderTarget::~SdlRenderTarget() {
+bool SdlRenderTarget::AttachWindowSurface() {
+  // The window's surface is freed and made anew by SDL after a resize, at this call; the old
+  // renderer is only destroyed after it, never drawn with.
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  const bool usable = surface && !SDL_MUSTLOCK(surface) && (surface->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                                                           surface->format->format == SDL_PIXELFORMAT_RGB888);
+  SDL_Renderer* renderer = usable ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  DropUploads();
+  compositor_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  renderer_ = renderer;
+  surface_ = renderer ? surface : nullptr;
+  if (!renderer) return false;
+  SetUpRenderer();
+  compositor_ = std::make_unique<SoftwareCompositor>(static_cast<uint32_t*>(surface->pixels), surface->w, surface->h,
+                                                     surface->pitch);
+  compositorSize_ = {surface->w, surface->h};
+  compositorPixels_ = surface->pixels;
+  return true;
+}
+
+void SdlRenderTarget::DropUploads() {
   for (auto& [serial, t] : textures_)
     if (t.texture) SDL_DestroyTexture(t.texture);
+  textures_.clear();
   for (auto& [key, t] : stretched_) SDL_DestroyTexture(t.texture);
-  SDL_DestroyRenderer(renderer_);
-  if (surface_) SDL_FreeSurface(surface_);
+  stretched_.clear();
+  modTexture_ = nullptr;
+}
+
+std::string SdlRenderTarget::rendererName() const {
+  SDL_RendererInfo info;
+  return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "";
+}
+
+SdlRenderTarget::~SdlRenderTarget() {
+  DropUploads();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_ && !window_) SDL_FreeSurface(surface_);
 }
 
 Vector2Int SdlRenderTarget::size() const {
@@ -61,6 +108,19 @@ Vector2Int SdlRenderTarget::size() const {
 }
 
 void SdlRenderTarget::Begin(Color background) {
+  if (window_) {
+    SDL_Surface* now = SDL_GetWindowSurface(window_);
+    if (now != surface_ || !now || now->w != compositorSize_.x || now->h != compositorSize_.y ||
+        now->pixels != compositorPixels_) {
+      if (!AttachWindowSurface()) {
+        // SDL's own software renderer for the window, as when the compositor cannot draw it.
+        Debug::LogError(fmt::format("Cannot draw into the window's surface: {}", SDL_GetError()));
+        SDL_Window* window = std::exchange(window_, nullptr);
+        renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (renderer_) SetUpRenderer();
+      }
+    }
+  }
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   const Vector2Int whole = size();
@@ -515,6 +575,7 @@ bool SdlRenderTarget::Stretch(const Texture2D& texture, const SDL_Rect& src, int
 void SdlRenderTarget::End() {
   ClearIfPending();
   SDL_RenderPresent(renderer_);
+  if (window_) SDL_UpdateWindowSurface(window_);
   sdlDrew_ = false;
   DropDeadTextures();
   if (compositor_) compositor_->EndFrame();

@@ -1,16 +1,18 @@
 #pragma once
 // The SDL2 renderer as a render target: the accelerated renderer of a window, or the software
-// renderer drawing into an off-screen surface (headless frames and screenshots). Textures are
-// uploaded on first use and again whenever their version changes; the copies of textures that
-// are gone are dropped after each frame. Off-screen, fills and upright copies go through the
-// SoftwareCompositor into the surface's pixels instead (within two units per channel of
-// what SDL draws), turned pictures too (the texels SDL's triangles take), and SDL draws the
-// rest (other triangles, quarter-turned copies) in the same order.
+// renderer drawing into a surface: an off-screen one (headless frames and screenshots) or, when
+// the window has no accelerated renderer, the window's own. Textures are uploaded on first use
+// and again whenever their version changes; the copies of textures that are gone are dropped
+// after each frame. On a surface, fills and upright copies go through the SoftwareCompositor
+// into the surface's pixels instead (within two units per channel of what SDL draws), turned
+// pictures too (the texels SDL's triangles take), and SDL draws the rest (other triangles,
+// quarter-turned copies) in the same order.
 
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -27,8 +29,11 @@ class SdlRenderTarget : public RenderTarget {
  public:
   /// A software renderer over a width x height surface; null (logged) when SDL refuses.
   static std::unique_ptr<SdlRenderTarget> CreateOffscreen(int width, int height);
-  /// The window's accelerated renderer, or its software one when there is none.
+  /// The window's accelerated renderer; when there is none (or the software one is asked for),
+  /// the software renderer and the compositor drawing into the window's surface.
   static std::unique_ptr<SdlRenderTarget> CreateForWindow(SDL_Window* window);
+  /// The SDL renderer's name: "opengl", "software", ...
+  std::string rendererName() const;
   ~SdlRenderTarget() override;
 
   Vector2Int size() const override;
@@ -43,7 +48,13 @@ class SdlRenderTarget : public RenderTarget {
   bool SaveFrame(const std::string& path) override;
 
  private:
-  SdlRenderTarget(SDL_Renderer* renderer, SDL_Surface* surface);
+  SdlRenderTarget(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window = nullptr);
+  void SetUpRenderer();
+  /// Draws into the window's surface as it is now (made again when the window was resized):
+  /// a software renderer and a compositor over its pixels. False when the surface cannot be.
+  bool AttachWindowSurface();
+  /// Forgets every uploaded texture (they belong to a renderer that goes).
+  void DropUploads();
   SDL_Texture* Upload(const Texture2D& texture);
   /// Notes a texture drawn this frame, so that what is kept for it lives as long as it does.
   void Track(const Texture2D& texture);
@@ -73,6 +84,9 @@ class SdlRenderTarget : public RenderTarget {
   };
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;  // owned when off-screen
+  SDL_Window* window_;    // set when drawing into the window's surface
+  Vector2Int compositorSize_;       // the window surface the compositor draws into
+  void* compositorPixels_ = nullptr;
   bool software_ = false;
   std::unordered_map<uint64_t, Uploaded> textures_;  // by texture serial
   std::vector<uint8_t> scratch_;

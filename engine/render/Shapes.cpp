@@ -1,5 +1,6 @@
 #include "engine/render/Shapes.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <tuple>
@@ -96,16 +97,61 @@ std::shared_ptr<Texture2D> Shapes::Draw(ShapeKind kind, Color color, int sizePx)
   const float size = static_cast<float>(sizePx);
   auto texture = Texture2D::Create(sizePx, sizePx);
   texture->name = std::string(Name(kind));
-  // Polygons are built once per texture rather than once per pixel.
+  auto pixel = [&](int x, int y, float coverage) {
+    const uint8_t a = coverage <= 0 ? 0 : coverage >= 1 ? c32.a : static_cast<uint8_t>(std::lround(c32.a * coverage));
+    texture->SetPixel(x, y, {c32.r, c32.g, c32.b, a});
+  };
   std::vector<Vector2> poly;
   if (kind == ShapeKind::Star) poly = StarPolygon(size);
   if (kind == ShapeKind::Triangle) poly = TrianglePolygon(size);
+  if (poly.empty()) {
+    for (int y = 0; y < sizePx; ++y)
+      for (int x = 0; x < sizePx; ++x)
+        pixel(x, y, Mathf::Clamp01(0.5f - Distance(kind, size, {float(x) + 0.5f, float(y) + 0.5f})));
+    return texture;
+  }
+  // A polygon's coverage is all or nothing more than a pixel from its edges, so the distance is
+  // taken only within the x spans of each row that lie near an edge; the other pixels take the
+  // inside test alone.
+  std::vector<uint8_t> near(static_cast<size_t>(sizePx));
+  std::vector<float> crossings;
   for (int y = 0; y < sizePx; ++y) {
+    const float py = float(y) + 0.5f;
+    std::fill(near.begin(), near.end(), uint8_t(0));
+    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+      const Vector2 a = poly[j], b = poly[i];
+      // The part of the edge within two pixels of the row, widened by two pixels.
+      const float lo = py - 2.0f, hi = py + 2.0f;
+      float x0, x1;
+      if (std::fabs(b.y - a.y) < 1e-6f) {
+        if (a.y < lo || a.y > hi) continue;
+        x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
+      } else {
+        const float t0 = Mathf::Clamp01((lo - a.y) / (b.y - a.y)), t1 = Mathf::Clamp01((hi - a.y) / (b.y - a.y));
+        const float ya = a.y + (b.y - a.y) * t0, yb = a.y + (b.y - a.y) * t1;
+        if (std::max(ya, yb) < lo || std::min(ya, yb) > hi) continue;
+        const float xa = a.x + (b.x - a.x) * t0, xb = a.x + (b.x - a.x) * t1;
+        x0 = std::min(xa, xb), x1 = std::max(xa, xb);
+      }
+      const int from = std::max(0, int(std::floor(x0 - 2.0f))), to = std::min(sizePx - 1, int(std::ceil(x1 + 2.0f)));
+      for (int x = from; x <= to; ++x) near[size_t(x)] = 1;
+    }
+    // Where the row crosses the edges, as the inside test of PolygonDistance finds them: a
+    // point is inside when an odd number of crossings lie to its right.
+    crossings.clear();
+    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+      const Vector2 a = poly[i], b = poly[j];
+      if ((a.y > py) != (b.y > py)) crossings.push_back((b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x);
+    }
+    std::sort(crossings.begin(), crossings.end());
+    size_t passed = 0;  // crossings at or left of the pixel centre
     for (int x = 0; x < sizePx; ++x) {
-      Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
-      float d = poly.empty() ? Distance(kind, size, p) : PolygonDistance(p, poly);
-      float coverage = Mathf::Clamp01(0.5f - d);
-      texture->SetPixel(x, y, {c32.r, c32.g, c32.b, static_cast<uint8_t>(std::lround(c32.a * coverage))});
+      const Vector2 p{float(x) + 0.5f, py};
+      while (passed < crossings.size() && !(p.x < crossings[passed])) ++passed;
+      if (near[size_t(x)])
+        pixel(x, y, Mathf::Clamp01(0.5f - PolygonDistance(p, poly)));
+      else
+        pixel(x, y, (crossings.size() - passed) % 2 ? 1.0f : 0.0f);
     }
   }
   return texture;

@@ -208,18 +208,15 @@ void SoftwareCompositor::BlendTriangle(const Picture& picture, int pictureWidth,
         };
         out[k] = channel(24) | channel(16) | channel(8) | channel(0);
       }
-      uq += stepUq;
+      // Without branches: on a turned picture the carries come at no steady rhythm.
       ur += stepUr;
-      if (ur >= area32) {
-        ur -= area32;
-        ++uq;
-      }
-      vq += stepVq;
+      const int32_t carryU = -int32_t(ur >= area32);  // all ones on a carry
+      ur -= area32 & carryU;
+      uq += stepUq - carryU;
       vr += stepVr;
-      if (vr >= area32) {
-        vr -= area32;
-        ++vq;
-      }
+      const int32_t carryV = -int32_t(vr >= area32);
+      vr -= area32 & carryV;
+      vq += stepVq - carryV;
     }
   }
 }

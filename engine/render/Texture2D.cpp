@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <libdeflate.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -89,50 +89,29 @@ bool PutChunk(std::FILE* file, const char type[4], const uint8_t* data, size_t s
   uint8_t head[8], tail[4];
   PutBigEndian(head, static_cast<uint32_t>(size));
   std::memcpy(head + 4, type, 4);
-  uint32_t crc = libdeflate_crc32(0, head + 4, 4);
-  if (size) crc = libdeflate_crc32(crc, data, size);
-  PutBigEndian(tail, crc);
+  uLong crc = crc32(0, head + 4, 4);
+  if (size) crc = crc32(crc, data, static_cast<uInt>(size));
+  PutBigEndian(tail, static_cast<uint32_t>(crc));
   return std::fwrite(head, 1, 8, file) == 8 && (size == 0 || std::fwrite(data, 1, size, file) == size) &&
          std::fwrite(tail, 1, 4, file) == 4;
 }
 }  // namespace
 
 // Screenshots are written often (tests, level pictures) and are large, so the PNG is put together
-// here: each row filtered by its difference to the row above (flat areas of a frame turn to
-// zeros), then deflated at libdeflate's fastest level, which keeps a full frame in a few
-// milliseconds at a size close to the default level's. The rows come from the caller, so that
-// a frame is written from where it was drawn, without a copy of it.
+// here, a row at a time: each row filtered by its difference to the row above (flat areas of a
+// frame turn to zeros), then deflated by zlib's fastest level looking for runs only, which suits
+// those rows (as fast as a full match search on the whole frame, at about the same size). Only
+// two rows and the compressor's window are held, never the whole filtered frame; the deflated
+// data goes out in IDAT chunks as it comes. The rows come from the caller, so that a frame is
+// written from where it was drawn, without a copy of it.
 bool WritePng(const std::string& path, int width, int height, bool opaque,
               const std::function<void(int row, uint8_t* out)>& readRow) {
   const size_t channels = opaque ? 3 : 4, rowBytes = static_cast<size_t>(width) * channels;
-  std::vector<uint8_t> filtered((rowBytes + 1) * static_cast<size_t>(height));
-  for (int row = 0; row < height; ++row) {
-    uint8_t* dst = &filtered[static_cast<size_t>(row) * (rowBytes + 1)];
-    readRow(row, dst + 1);
-    dst[0] = row > 0 ? 2 : 0;  // "Up", or none for the first row
-  }
-  // Filtered from the bottom up, so that each row still has the one above it unfiltered.
-  for (int row = height - 1; row > 0; --row) {
-    uint8_t* dst = &filtered[static_cast<size_t>(row) * (rowBytes + 1) + 1];
-    const uint8_t* above = dst - (rowBytes + 1);
-    for (size_t i = 0; i < rowBytes; ++i) dst[i] = static_cast<uint8_t>(dst[i] - above[i]);
-  }
-  libdeflate_compressor* compressor = libdeflate_alloc_compressor(1);
-  if (!compressor) {
-    Debug::LogError(fmt::format("Cannot write {}: out of memory", path));
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) {
+    Debug::LogError(fmt::format("Cannot write {}: {}", path, std::strerror(errno)));
     return false;
   }
-  // A frame deflates to a small part of its size: try a small buffer first, the bound if it
-  // does not fit, to keep the peak memory of a screenshot low.
-  std::vector<uint8_t> deflated(filtered.size() / 8 + 1024);
-  size_t size = libdeflate_zlib_compress(compressor, filtered.data(), filtered.size(), deflated.data(), deflated.size());
-  if (size == 0) {
-    deflated.resize(libdeflate_zlib_compress_bound(compressor, filtered.size()));
-    size = libdeflate_zlib_compress(compressor, filtered.data(), filtered.size(), deflated.data(), deflated.size());
-  }
-  libdeflate_free_compressor(compressor);
-  filtered = {};
-
   uint8_t header[13];
   PutBigEndian(header, static_cast<uint32_t>(width));
   PutBigEndian(header + 4, static_cast<uint32_t>(height));
@@ -140,11 +119,45 @@ bool WritePng(const std::string& path, int width, int height, bool opaque,
   const uint8_t format[5] = {8, uint8_t(opaque ? 2 : 6), 0, 0, 0};
   std::memcpy(header + 8, format, 5);
   static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  bool ok = std::fwrite(kSignature, 1, 8, file) == 8 && PutChunk(file, "IHDR", header, sizeof header);
 
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  bool ok = file && std::fwrite(kSignature, 1, 8, file) == 8 && PutChunk(file, "IHDR", header, sizeof header) &&
-            PutChunk(file, "IDAT", deflated.data(), size) && PutChunk(file, "IEND", nullptr, 0);
-  if (file) ok = std::fclose(file) == 0 && ok;
+  z_stream z{};
+  if (ok && deflateInit2(&z, 1, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) {
+    std::fclose(file);
+    Debug::LogError(fmt::format("Cannot write {}: out of memory", path));
+    return false;
+  }
+  std::vector<uint8_t> raw(rowBytes), above(rowBytes), line(rowBytes + 1), out(size_t(1) << 16);
+  z.next_out = out.data();
+  z.avail_out = static_cast<uInt>(out.size());
+  // Deflates `size` bytes (the end of the stream when `finish`), writing each full output buffer
+  // as a chunk; zlib takes the input into its window, so the row can be reused when it returns.
+  auto deflate = [&](uint8_t* data, size_t size, bool finish) {
+    z.next_in = data;
+    z.avail_in = static_cast<uInt>(size);
+    for (;;) {
+      const int result = ::deflate(&z, finish ? Z_FINISH : Z_NO_FLUSH);
+      if (result == Z_STREAM_ERROR) return false;
+      const bool full = z.avail_out == 0, done = finish && result == Z_STREAM_END;
+      if (full || done) {
+        if (!PutChunk(file, "IDAT", out.data(), out.size() - z.avail_out)) return false;
+        z.next_out = out.data();
+        z.avail_out = static_cast<uInt>(out.size());
+      }
+      if (done || (!finish && z.avail_in == 0 && !full)) return true;
+    }
+  };
+  for (int row = 0; ok && row < height; ++row) {
+    readRow(row, raw.data());
+    line[0] = row > 0 ? 2 : 0;  // "Up", or none for the first row
+    for (size_t i = 0; i < rowBytes; ++i) line[i + 1] = static_cast<uint8_t>(raw[i] - (row > 0 ? above[i] : 0));
+    raw.swap(above);
+    ok = deflate(line.data(), line.size(), false);
+  }
+  ok = ok && deflate(nullptr, 0, true);
+  deflateEnd(&z);
+  ok = ok && PutChunk(file, "IEND", nullptr, 0);
+  ok = std::fclose(file) == 0 && ok;
   if (!ok) Debug::LogError(fmt::format("Cannot write {}: {}", path, std::strerror(errno)));
   return ok;
 }

@@ -2,7 +2,9 @@
 #include <fstream>
 
 #include "foundation/ApplicationSettings.h"
+#include "engine/render/Font.h"
 #include "engine/render/TextLabel.h"
+#include "engine/render/TextLayout.h"
 #include "foundation/GameObjectExtension.h"
 #include "foundation/LocaleService.h"
 #include "foundation/GameSettings.h"
@@ -41,6 +43,42 @@ TEST_F(SettingsAssetsTest, TheShippedAssetsLoad) {
     EXPECT_TRUE(rank.levelSprite) << "rank " << rank.levelIdx << " has no picture";
   ASSERT_TRUE(ShopSettings::Instance());
   EXPECT_FALSE(ShopSettings::Instance()->data.empty());
+}
+
+// Every language's font style loads with the settings, but a font file is opened only when a
+// label is laid out in it: an English run never opens the CJK or Thai fonts.
+TEST_F(SettingsAssetsTest, LanguageFontsOpenOnFirstUse) {
+  GameSettings* game = GameSettings::Instance();
+  ASSERT_TRUE(game);
+  std::shared_ptr<Font> japanese, main = game->mainGameFontSetting->fontAsset;
+  for (const auto& custom : game->customFontSettings) {
+    ASSERT_TRUE(custom.gameFontSetting && custom.gameFontSetting->fontAsset) << custom.lang;
+    EXPECT_FALSE(custom.gameFontSetting->fontAsset->opened()) << custom.lang;
+    if (custom.lang == "Japanese") japanese = custom.gameFontSetting->fontAsset;
+  }
+  ASSERT_TRUE(main && japanese);
+  TextLayoutSettings english;
+  english.font = main;
+  EXPECT_EQ(LayoutText("Tap the cat", english).glyphInfo.size(), 9u);
+  EXPECT_TRUE(main->opened());
+  EXPECT_FALSE(japanese->opened());
+  TextLayoutSettings cjk;
+  cjk.font = japanese;
+  const TextInfo laidOut = LayoutText("猫をタップ", cjk);
+  ASSERT_EQ(laidOut.glyphInfo.size(), 5u);
+  EXPECT_TRUE(japanese->opened());
+  EXPECT_EQ(laidOut.glyphInfo[0].face, japanese->Face(false));
+}
+
+TEST(FontFiles, AMissingFileIsNoFontAndAFileThatIsNoFontHasNoFace) {
+  EXPECT_EQ(Font::Load("/nonexistent/font.ttf"), nullptr);
+  auto notAFont = Font::Load(QUIRK_ASSETS_DIR "/Settings/Fonts/Main.json");
+  ASSERT_TRUE(notAFont);
+  EXPECT_EQ(notAFont->Face(false), nullptr);
+  EXPECT_EQ(notAFont->Face(true), nullptr);
+  const TextInfo laidOut = LayoutText("abc", {notAFont});  // drawn in the fallback fonts
+  ASSERT_EQ(laidOut.glyphInfo.size(), 3u);
+  EXPECT_EQ(laidOut.glyphInfo[0].face, Font::Default()->Face(false));
 }
 
 TEST_F(SettingsAssetsTest, MissingIsRetriedAndAbsentFieldsKeepTheirDefaults) {

@@ -25,6 +25,20 @@ class IntegrityTest : public storage_test::ProfileTest {
 };
 }  // namespace
 
+// The published SHA-1 answers, chosen for the padding: empty, a tail that needs a second block
+// (56 bytes), whole blocks and a tail (112 bytes), a long text of many blocks.
+TEST(Sha1Digest, MatchesThePublishedAnswersAcrossThePaddingCases) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"", "da39a3ee5e6b4b0d3255bfef95601890afd80709"},
+      {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq", "84983e441c3bd26ebaae4aa1f95129e5e54670f1"},
+      {"abcdefghbcdefghicdefghijdefghijkefghijklfghijklmghijklmnhijklmnoijklmnopjklmnopqklmnopqrlmnopqrsmnopqrstnopqrstu",
+       "a49b2446a02c645bf419f995b67091253a04a259"},
+      {std::string(1000000, 'a'), "34aa973cd4c4daa4f61eeb2bdbad27316534016f"},
+  };
+  SHA1Hasher hasher;
+  for (const auto& [text, digest] : cases) EXPECT_EQ(hasher.HexDigest(text), digest) << text.size() << " bytes";
+}
+
 TEST_F(IntegrityTest, DigestRowsAreSha1OfTheirInputsSaltedWithTheDeviceId) {
   EXPECT_EQ(Hash("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");
   EXPECT_EQ(Hash("\xC3\xA9"), "bf15be717ac1b080b4f1c456692825891ff5073d");  // the UTF-8 bytes of an accented letter

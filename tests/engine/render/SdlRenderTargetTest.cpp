@@ -276,13 +276,20 @@ TEST(SdlRenderTargetTest, ScreenshotsReadBackAsDrawn) {
   // An opaque picture (a frame read back) is written without its alpha and reads back the same.
   auto opaque = Pattern();
   for (Color32& p : opaque->pixels()) p.a = 255;
+  // Noise deflates to more than one output buffer: the rows stream out in several chunks.
+  auto noise = Texture2D::Create(301, 203);
+  uint32_t seed = 12345;
+  for (Color32& p : noise->pixels()) {
+    seed = seed * 1664525u + 1013904223u;
+    p = {uint8_t(seed >> 24), uint8_t(seed >> 16), uint8_t(seed >> 8), uint8_t(seed)};
+  }
   const std::string path = (folder.path() / "shot.png").string();
-  for (const auto& written : {picture, opaque}) {
+  for (const auto& written : {picture, opaque, noise}) {
     ASSERT_TRUE(written->SavePng(path));
     auto back = Texture2D::Load(path);
     ASSERT_TRUE(back);
-    ASSERT_EQ(back->width(), 20);
-    ASSERT_EQ(back->height(), 12);
+    ASSERT_EQ(back->width(), written->width());
+    ASSERT_EQ(back->height(), written->height());
     EXPECT_EQ(back->GetPixels32(), written->GetPixels32());
   }
   // A frame is written straight from the target's pixels, and reads back as ReadPixels gives it.
@@ -346,4 +353,47 @@ TEST(SdlRenderTargetTest, TurnedPicturesTakeTheTexelsOfSdlsTriangles) {
     ASSERT_TRUE(drawn);
     EXPECT_EQ(Differences(*drawn, expected), 0);
   }
+}
+
+// Without an accelerated renderer a window is drawn by the compositor into its own surface, as
+// an off-screen frame is, and again into the new surface after the window is resized.
+TEST(SdlRenderTargetTest, TheSoftwareWindowIsDrawnAsAnOffscreenFrame) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("test", 0, 0, kSize, kSize, 0);
+  ASSERT_TRUE(window) << SDL_GetError();
+  auto blob = Blob(), pattern = Pattern();
+  auto draw = [&](RenderTarget& target) {
+    target.Begin(Color::black());
+    target.SetViewport({3, 4}, {80, 70}, Color{0.2f, 0.7f, 0.4f, 1});
+    DrawQuad(target, {blob.get(), {0, 0, 32, 32}, {5, 6, 32, 32}, {255, 255, 255, 255}});
+    DrawQuad(target, {pattern.get(), {2, 1, 15, 10}, {30, 20, 45, 30}, {200, 150, 255, 180}});
+    DrawQuad(target, {nullptr, {}, {10, 40, 50, 20}, {250, 10, 90, 120}});
+    auto pixels = target.ReadPixels();
+    target.End();
+    return pixels;
+  };
+  {
+    auto target = SdlRenderTarget::CreateForWindow(window);
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->rendererName(), "software");
+    for (Vector2Int size : {Vector2Int{kSize, kSize}, Vector2Int{kSize + 20, kSize - 10}}) {
+      SCOPED_TRACE(size.x);
+      SDL_SetWindowSize(window, size.x, size.y);
+      auto offscreen = SdlRenderTarget::CreateOffscreen(size.x, size.y);
+      ASSERT_TRUE(offscreen);
+      auto shown = draw(*target), expected = draw(*offscreen);
+      ASSERT_TRUE(shown && expected);
+      EXPECT_EQ(target->size(), size);
+      // The window surface has no alpha: compared as colours.
+      std::vector<Color32> a = shown->GetPixels32(), b = expected->GetPixels32();
+      for (Color32& p : a) p.a = 255;
+      for (Color32& p : b) p.a = 255;
+      EXPECT_EQ(a, b);
+    }
+  }
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
 }

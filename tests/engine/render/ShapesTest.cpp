@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/engine/render/RenderFixture.h"
 
 namespace {
@@ -40,5 +42,20 @@ TEST(Shapes, SpritesAreAntiAliasedSharedAndNamed) {
   }
   EXPECT_GT(Shapes::Get(ShapeKind::RoundedRect)->border.x, 0) << "slices keep the corners";
   EXPECT_FALSE(Shapes::KindFromName("Hexagon"));
+}
+// Polygons are drawn with the distance taken only near their edges: every pixel still has the
+// coverage of its centre, at odd and even sizes, small and large.
+TEST(Shapes, DrawnPolygonsHaveTheCoverageOfEachPixelCentre) {
+  for (ShapeKind kind : {ShapeKind::Triangle, ShapeKind::Star})
+    for (int size : {4, 9, 64, 257}) {
+      auto texture = Shapes::Draw(kind, Color::white(), size);
+      int wrong = 0;
+      for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+          const float expected = Shapes::Coverage(kind, float(size), {float(x) + 0.5f, float(y) + 0.5f});
+          wrong += texture->GetPixel(x, y).a != std::lround(255 * expected);
+        }
+      EXPECT_EQ(wrong, 0) << Shapes::Name(kind) << " at " << size << " pixels";
+    }
 }
 }  // namespace
