@@ -17,6 +17,7 @@
 #include "minigames/Fighting/Registration.h"
 #include "minigames/GestureDraw/Registration.h"
 #include "minigames/HighNumber/Registration.h"
+#include "minigames/InfiniteFlight/Registration.h"
 #include "minigames/Lamps/Registration.h"
 #include "minigames/MouseTubes/Registration.h"
 #include "minigames/PairSwitcher/Registration.h"
@@ -44,6 +45,7 @@
 #include "minigames/Torch/Registration.h"
 #include "minigames/Waypoint/Registration.h"
 #include "minigames/WordType/Registration.h"
+#include "minigames/YachtPlaneRace/Registration.h"
 
 void RegisterMiniGames(ComponentRegistry& registry) {
   RegisterTicTacToe(registry);
@@ -78,6 +80,8 @@ void RegisterMiniGames(ComponentRegistry& registry) {
   RegisterTapGames(registry);
   RegisterSnowball(registry);
   RegisterSoccerBall(registry);
+  RegisterInfiniteFlight(registry);
+  RegisterYachtPlaneRace(registry);
   RegisterDartGame(registry);
   RegisterSlingShotStory(registry);
   RegisterTorchGame(registry);
