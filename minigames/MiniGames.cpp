@@ -18,6 +18,7 @@
 #include "minigames/Fighting/Registration.h"
 #include "minigames/GestureDraw/Registration.h"
 #include "minigames/HighNumber/Registration.h"
+#include "minigames/InfiniteFlight/Registration.h"
 #include "minigames/Lamps/Registration.h"
 #include "minigames/MouseTubes/Registration.h"
 #include "minigames/PairSwitcher/Registration.h"
@@ -48,6 +49,7 @@
 #include "minigames/WhackAMole/Registration.h"
 #include "minigames/WhackAMoleModified/Registration.h"
 #include "minigames/WordType/Registration.h"
+#include "minigames/YachtPlaneRace/Registration.h"
 
 void RegisterMiniGames(ComponentRegistry& registry) {
   RegisterTicTacToe(registry);
@@ -84,6 +86,8 @@ void RegisterMiniGames(ComponentRegistry& registry) {
   RegisterSoccerBall(registry);
   RegisterWhackAMole(registry);
   RegisterWhackAMoleModified(registry);
+  RegisterInfiniteFlight(registry);
+  RegisterYachtPlaneRace(registry);
   RegisterDartGame(registry);
   RegisterSlingShotStory(registry);
   RegisterTorchGame(registry);
