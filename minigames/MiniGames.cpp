@@ -18,6 +18,7 @@
 #include "minigames/GestureDraw/Registration.h"
 #include "minigames/HighNumber/Registration.h"
 #include "minigames/Lamps/Registration.h"
+#include "minigames/MouseLab/Registration.h"
 #include "minigames/MouseTubes/Registration.h"
 #include "minigames/PairSwitcher/Registration.h"
 #include "minigames/Paparazzi/Registration.h"
@@ -90,4 +91,5 @@ void RegisterMiniGames(ComponentRegistry& registry) {
   RegisterBurgerGame(registry);
   RegisterFightingGame(registry);
   RegisterPinballGame(registry);
+  RegisterMouseLab(registry);
 }
