@@ -12,6 +12,7 @@
 #include "minigames/CowboyGame/Registration.h"
 #include "minigames/DartGame/Registration.h"
 #include "minigames/Dice/Registration.h"
+#include "minigames/DishBasket/Registration.h"
 #include "minigames/DotLine/Registration.h"
 #include "minigames/EggDrop/Registration.h"
 #include "minigames/Fighting/Registration.h"
@@ -92,4 +93,5 @@ void RegisterMiniGames(ComponentRegistry& registry) {
   RegisterFightingGame(registry);
   RegisterPinballGame(registry);
   RegisterMouseLab(registry);
+  RegisterDishBasket(registry);
 }

@@ -52,3 +52,49 @@ TEST(MouseLabAndDishBasketLevels, ADoorLeftOpenBehindTheMouseTurnsItBack) {
   EXPECT_EQ(log.find("Level Complete"), std::string::npos) << log;
   EXPECT_EQ(log.find("Level OnRestart"), std::string::npos) << log;
 }
+
+namespace {
+// The plates on the shelf, the basket and the launch pad, in canvas units.
+constexpr double kPlates[][2] = {{-300, 300}, {0, 380}, {300, 300}};
+constexpr double kBasket[] = {0, -560}, kPad[] = {0, -620};
+
+/// A finger pressed on the launch pad, pulled straight down to `lowY`, then flicked to
+/// (`x`, `y`) and let go: the ball lands past the release by three times the way from the low
+/// point, at 4 (x, y) - 3 (pad x, lowY).
+Script& Flick(Script& s, int frame, double lowY, double x, double y) {
+  s.Touch(frame, "down", 0, kPad[0], kPad[1]);
+  for (int i = 1; i <= 6; ++i) s.Touch(frame + i, "move", 0, kPad[0], kPad[1] + (lowY - kPad[1]) * i / 6);
+  for (int i = 1; i <= 4; ++i) s.Touch(frame + 6 + i, "move", 0, kPad[0] + (x - kPad[0]) * i / 4, lowY + (y - lowY) * i / 4);
+  return s.Up(frame + 12);
+}
+}  // namespace
+
+// A ball from the basket dropped on each plate; the last plate breaks a second after its drop.
+TEST(MouseLabAndDishBasketLevels, ABallFromTheBasketDroppedOnEachPlateBreaksThemAll) {
+  Script s;
+  for (int i = 0; i < 3; ++i) s.Drag(40 + 40 * i, kBasket[0], kBasket[1], kPlates[i][0], kPlates[i][1]);
+  ExpectScriptWinsLevel(510, s.lines.str());
+}
+
+// Balls let go beside the plates fall for nothing.
+TEST(MouseLabAndDishBasketLevels, BallsDroppedBesideThePlatesBreakNothing) {
+  Script s;
+  for (int i = 0; i < 3; ++i) s.Drag(40 + 40 * i, kBasket[0], kBasket[1], kPlates[i][0], -100);
+  ExpectScriptDoesNotWinLevel(510, s.lines.str(), 300);
+}
+
+// Three flicks from a pull of 180 units, each let go a quarter of the way to its plate.
+TEST(MouseLabAndDishBasketLevels, ABallFlickedFromThePadAtEachPlateBreaksThemAll) {
+  constexpr double kLow = -800;
+  Script s;
+  for (int i = 0; i < 3; ++i)
+    Flick(s, 40 + 60 * i, kLow, (kPlates[i][0] + 3 * kPad[0]) / 4, (kPlates[i][1] + 3 * kLow) / 4);
+  ExpectScriptWinsLevel(511, s.lines.str());
+}
+
+// A flick with no pull lands the ball where it was let go, short of every plate.
+TEST(MouseLabAndDishBasketLevels, ABallLetGoWithoutAPullLandsShortOfThePlates) {
+  Script s;
+  for (int i = 0; i < 3; ++i) Flick(s, 40 + 60 * i, kPad[1], kPlates[i][0] / 4, kPad[1]);
+  ExpectScriptDoesNotWinLevel(511, s.lines.str(), 300);
+}
