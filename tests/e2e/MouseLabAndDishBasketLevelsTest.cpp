@@ -4,10 +4,10 @@ namespace {
 // Where the mouse lab puts its doors (shut) and its start button, in canvas units from the
 // screen's centre. A door swings open about its hinge on the corridor's wall, so the door up
 // from C is shut again where it lies open. Started on frame 48, the mouse turns up at C near
-// frame 290 and reaches the top right corner near frame 385.
-constexpr double kDoorUpFromA[] = {-260, -300}, kDoorRightFromA[] = {-100, -440};
-constexpr double kDoorUpFromC[] = {260, -50}, kDoorUpFromCOpen[] = {200, 10}, kDoorToCheese[] = {0, 315};
-constexpr double kStart[] = {260, -700};
+// frame 232 and reaches the top right corner near frame 292.
+constexpr double kDoorUpFromA[] = {-220, -260}, kDoorRightFromA[] = {-80, -400};
+constexpr double kDoorUpFromC[] = {220, -30}, kDoorUpFromCOpen[] = {160, 30}, kDoorToCheese[] = {0, 280};
+constexpr double kStart[] = {220, -680};
 }  // namespace
 
 // The doors to the cheese opened, the mouse sent off, and the door behind it shut before it can
@@ -18,7 +18,7 @@ TEST(MouseLabAndDishBasketLevels, TheMouseRunsToTheCheeseThroughTheOpenedDoors) 
                                  .Tap(38, kDoorUpFromC[0], kDoorUpFromC[1])
                                  .Tap(42, kDoorToCheese[0], kDoorToCheese[1])
                                  .Tap(46, kStart[0], kStart[1])
-                                 .Tap(340, kDoorUpFromCOpen[0], kDoorUpFromCOpen[1])
+                                 .Tap(260, kDoorUpFromCOpen[0], kDoorUpFromCOpen[1])
                                  .lines.str());
 }
 
