@@ -1,17 +1,23 @@
 #include "minigames/DishBasket/DishBasket.h"
 
+#include "components/input/Registration.h"
 #include "components/input/TapAndMove.h"
+#include "engine/data/ComponentRegistry.h"
+#include "minigames/DishBasket/Registration.h"
 #include "tests/minigames/MiniGameFixture.h"
 
 using namespace DishBasket;
 
 namespace {
 // Dishes of radius 1: the top one at (2, 3), the right one at (3.5, 3) overlapping it, and one
-// far left at (-3, 3). Each shows its whole look until broken.
+// far left at (-3, 3). Each shows its whole look until broken. The balls are copies of a
+// template, which copy the registered fields.
 class DishBasketTest : public MiniGameFixture {
  protected:
   void SetUp() override {
     MiniGameFixture::SetUp();
+    RegisterInputMechanics(ComponentRegistry::Instance());
+    RegisterDishBasket(ComponentRegistry::Instance());
     top = Dish("Top", {2, 3, 0});
     right = Dish("Right", {3.5f, 3, 0});
     left = Dish("Left", {-3, 3, 0});
