@@ -13,6 +13,7 @@
 #include "minigames/CrossJoystickBodies/Registration.h"
 #include "minigames/DartGame/Registration.h"
 #include "minigames/Dice/Registration.h"
+#include "minigames/DishBasket/Registration.h"
 #include "minigames/DotLine/Registration.h"
 #include "minigames/EggDrop/Registration.h"
 #include "minigames/Fighting/Registration.h"
@@ -20,6 +21,7 @@
 #include "minigames/HighNumber/Registration.h"
 #include "minigames/InfiniteFlight/Registration.h"
 #include "minigames/Lamps/Registration.h"
+#include "minigames/MouseLab/Registration.h"
 #include "minigames/MouseTubes/Registration.h"
 #include "minigames/PairSwitcher/Registration.h"
 #include "minigames/Paparazzi/Registration.h"
@@ -102,4 +104,6 @@ void RegisterMiniGames(ComponentRegistry& registry) {
   RegisterPinballGame(registry);
   RegisterCrossJoystickBodies(registry);
   RegisterRollStacking(registry);
+  RegisterMouseLab(registry);
+  RegisterDishBasket(registry);
 }
