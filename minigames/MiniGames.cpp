@@ -13,6 +13,7 @@
 #include "minigames/DartGame/Registration.h"
 #include "minigames/Dice/Registration.h"
 #include "minigames/DotLine/Registration.h"
+#include "minigames/EarthAsteroidGame/Registration.h"
 #include "minigames/EggDrop/Registration.h"
 #include "minigames/Fighting/Registration.h"
 #include "minigames/GestureDraw/Registration.h"
@@ -90,4 +91,5 @@ void RegisterMiniGames(ComponentRegistry& registry) {
   RegisterBurgerGame(registry);
   RegisterFightingGame(registry);
   RegisterPinballGame(registry);
+  RegisterEarthAsteroidGame(registry);
 }
