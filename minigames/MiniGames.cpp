@@ -15,6 +15,7 @@
 #include "minigames/Dice/Registration.h"
 #include "minigames/DishBasket/Registration.h"
 #include "minigames/DotLine/Registration.h"
+#include "minigames/EarthAsteroidGame/Registration.h"
 #include "minigames/EggDrop/Registration.h"
 #include "minigames/Fighting/Registration.h"
 #include "minigames/GestureDraw/Registration.h"
@@ -106,4 +107,5 @@ void RegisterMiniGames(ComponentRegistry& registry) {
   RegisterRollStacking(registry);
   RegisterMouseLab(registry);
   RegisterDishBasket(registry);
+  RegisterEarthAsteroidGame(registry);
 }

@@ -119,10 +119,12 @@ inline int RunFromTheMorning(const HeadlessGame& game, const std::string& moves,
 }
 
 /// A level alone in the play order of `game`, played by `solution`, then the next-level button (past the
-/// end of the one-level order it brings the fallback level): the level must be won, recorded in
-/// the profile and reported as a start and a win.
-inline void ExpectScriptWinsLevel(const HeadlessGame& game, int level, const std::string& solution) {
-  ASSERT_EQ(RunFromTheMorning(game, solution + Script().Tap(560, 0, -200).Tap(600, 0, -200).lines.str(), 640), 0);
+/// end of the one-level order it brings the fallback level) on frame `nextLevelFrame`: the level must be
+/// won, recorded in the profile and reported as a start and a win.
+inline void ExpectScriptWinsLevel(const HeadlessGame& game, int level, const std::string& solution,
+                                  int nextLevelFrame = 560) {
+  const std::string next = Script().Tap(nextLevelFrame, 0, -200).Tap(nextLevelFrame + 40, 0, -200).lines.str();
+  ASSERT_EQ(RunFromTheMorning(game, solution + next, nextLevelFrame + 80), 0);
 
   const std::string log = game.Log();
   const std::string number = std::to_string(level);
@@ -178,9 +180,9 @@ inline void ExpectScriptLosesLevel(int level, const std::string& moves, int fram
   HeadlessGame game({level});
   ExpectScriptLosesLevel(game, level, moves, frames);
 }
-inline void ExpectScriptWinsLevel(int level, const std::string& solution) {
+inline void ExpectScriptWinsLevel(int level, const std::string& solution, int nextLevelFrame = 560) {
   HeadlessGame game({level});
-  ExpectScriptWinsLevel(game, level, solution);
+  ExpectScriptWinsLevel(game, level, solution, nextLevelFrame);
 }
 
 struct LevelCase {
