@@ -1,6 +1,7 @@
 #include "minigames/MiniGames.h"
 
 #include "minigames/AntFlower/Registration.h"
+#include "minigames/ApplicationQuit/Registration.h"
 #include "minigames/Asteroids/Registration.h"
 #include "minigames/BallAndGlasses/Registration.h"
 #include "minigames/BallonGame/Registration.h"
@@ -17,6 +18,7 @@
 #include "minigames/Fighting/Registration.h"
 #include "minigames/GestureDraw/Registration.h"
 #include "minigames/HighNumber/Registration.h"
+#include "minigames/KnifeFalling/Registration.h"
 #include "minigames/Lamps/Registration.h"
 #include "minigames/MouseTubes/Registration.h"
 #include "minigames/PairSwitcher/Registration.h"
@@ -41,6 +43,7 @@
 #include "minigames/TextureEraser/Registration.h"
 #include "minigames/TicTacToe/Registration.h"
 #include "minigames/Tinder/Registration.h"
+#include "minigames/ToiletGolf/Registration.h"
 #include "minigames/Torch/Registration.h"
 #include "minigames/Waypoint/Registration.h"
 #include "minigames/WordType/Registration.h"
@@ -90,4 +93,7 @@ void RegisterMiniGames(ComponentRegistry& registry) {
   RegisterBurgerGame(registry);
   RegisterFightingGame(registry);
   RegisterPinballGame(registry);
+  RegisterToiletGolf(registry);
+  RegisterApplicationQuitGame(registry);
+  RegisterKnifeFallingGame(registry);
 }
