@@ -29,9 +29,20 @@ TEST(LeaveAndReturnLevels, LeavingTheGameAndStartingItAgainWinsTheLevel) {
   ASSERT_EQ(RunFromTheMorning(game, Line({{"frame", 80}, {"pause", true}}) + Line({{"frame", 90}, {"quit", true}}), 120), 0);
   EXPECT_EQ(game.Log().find("Level Complete"), std::string::npos) << "nothing is won while the game is away";
 
-  ExpectScriptWinsLevel(game, 520, "");
+  ASSERT_EQ(RunFromTheMorning(game, "", 200), 0);
+  const std::string log = game.Log();
+  EXPECT_NE(log.find("Load level Level0520"), std::string::npos);
+  EXPECT_NE(log.find("Level Complete"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Exception"), std::string::npos) << log;
+  EXPECT_EQ(Rows(game.data() / "user.db", "SELECT COUNT(*) FROM UserCompleteLevel WHERE field = 'time' AND id = 520"),
+            (std::vector<std::string>{"1"}));
   EXPECT_EQ(Rows(game.data() / "user.db", "SELECT value FROM User WHERE field = 'applicationQuitOnLevel'"),
-            (std::vector<std::string>{"0"}));
+            (std::vector<std::string>{"0"}))
+      << "cleared, and not marked again by the end of the run on the won level";
+  std::vector<std::string> events = LevelEvents(game.data());
+  events.resize(std::min<size_t>(events.size(), 4));
+  EXPECT_EQ(events, (std::vector<std::string>{"level_start:level_520:", "level_finish:level_520:leave",
+                                              "level_start:level_520:", "level_finish:level_520:win"}));
 }
 
 // Away and back without a reload: nothing is won, until the restart button loads the level again.
@@ -53,17 +64,17 @@ TEST(LeaveAndReturnLevels, ComingBackWithoutAReloadWinsNothingUntilTheRestartBut
                                               "level_start:level_520:", "level_finish:level_520:win"}));
 }
 
-// Each knife hangs 1.2 seconds and sticks about 30 frames after it drops: the first at frame
-// 115, then every 102 frames. Turning the target a sixth of a turn while each next knife hangs
+// Each knife hangs 0.9 seconds and sticks about 30 frames after it drops: the first at frame
+// 97, then every 84 frames. Turning the target a sixth of a turn while each next knife hangs
 // keeps them apart.
 TEST(KnifeDropLevels, TurningTheTargetBeforeEachKnifeSticksThemAll) {
   Script script;
-  for (int frame : {130, 235, 335}) TurnTarget(script, frame);
+  for (int frame : {110, 195, 280}) TurnTarget(script, frame);
   ExpectScriptWinsLevel(537, script.lines.str());
 }
 
 // Left standing, or turned less than the knives' distance, the second knife lands on the first.
 TEST(KnifeDropLevels, ASecondKnifeNextToTheFirstRestartsTheLevel) {
   ExpectScriptLosesLevel(537, "", 360);
-  ExpectScriptLosesLevel(537, Script().Arc(130, 0, 0, 150, -5, 5).lines.str(), 360);
+  ExpectScriptLosesLevel(537, Script().Arc(110, 0, 0, 150, -5, 5).lines.str(), 360);
 }
