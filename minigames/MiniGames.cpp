@@ -1,6 +1,7 @@
 #include "minigames/MiniGames.h"
 
 #include "minigames/AntFlower/Registration.h"
+#include "minigames/ApplicationQuit/Registration.h"
 #include "minigames/Asteroids/Registration.h"
 #include "minigames/BallAndGlasses/Registration.h"
 #include "minigames/BallonGame/Registration.h"
@@ -21,6 +22,7 @@
 #include "minigames/GestureDraw/Registration.h"
 #include "minigames/HighNumber/Registration.h"
 #include "minigames/InfiniteFlight/Registration.h"
+#include "minigames/KnifeFalling/Registration.h"
 #include "minigames/Lamps/Registration.h"
 #include "minigames/MouseLab/Registration.h"
 #include "minigames/MouseTubes/Registration.h"
@@ -46,6 +48,7 @@
 #include "minigames/TextureEraser/Registration.h"
 #include "minigames/TicTacToe/Registration.h"
 #include "minigames/Tinder/Registration.h"
+#include "minigames/ToiletGolf/Registration.h"
 #include "minigames/Torch/Registration.h"
 #include "minigames/VurureDovaz/Registration.h"
 #include "minigames/Waypoint/Registration.h"
@@ -108,4 +111,7 @@ void RegisterMiniGames(ComponentRegistry& registry) {
   RegisterMouseLab(registry);
   RegisterDishBasket(registry);
   RegisterEarthAsteroidGame(registry);
+  RegisterToiletGolf(registry);
+  RegisterApplicationQuitGame(registry);
+  RegisterKnifeFallingGame(registry);
 }
