@@ -7,6 +7,7 @@
 #include "minigames/Baseball/Registration.h"
 #include "minigames/BurgerCatch/Registration.h"
 #include "minigames/CardGame/Registration.h"
+#include "minigames/ClockGames/Registration.h"
 #include "minigames/ColorMultiply/Registration.h"
 #include "minigames/ColorSling/Registration.h"
 #include "minigames/CowboyGame/Registration.h"
@@ -16,8 +17,10 @@
 #include "minigames/EggDrop/Registration.h"
 #include "minigames/Fighting/Registration.h"
 #include "minigames/GestureDraw/Registration.h"
+#include "minigames/HandsGame/Registration.h"
 #include "minigames/HighNumber/Registration.h"
 #include "minigames/Lamps/Registration.h"
+#include "minigames/MicroBlow/Registration.h"
 #include "minigames/MouseTubes/Registration.h"
 #include "minigames/PairSwitcher/Registration.h"
 #include "minigames/Paparazzi/Registration.h"
@@ -90,4 +93,7 @@ void RegisterMiniGames(ComponentRegistry& registry) {
   RegisterBurgerGame(registry);
   RegisterFightingGame(registry);
   RegisterPinballGame(registry);
+  RegisterMicroBlow(registry);
+  RegisterClockGames(registry);
+  RegisterHandsGame(registry);
 }
