@@ -1,9 +1,9 @@
 #pragma once
 // Two levels whose answer is the phone's local time.
 //
-// - ClockController: on the clock face (its position is the centre). While the finger of
-//   `screenTap` holds it, the minute hand points from the centre to the finger and the hour hand
-//   turns a twelfth as far; the hands read as `_hours` (0..11) and `_minutes` (0..59) by their
+// - ClockController: a clock face whose hands the player sets to the phone's time. While the
+//   finger of `screenTap` holds it, the minute hand points from the face's centre (the object's
+//   position) to the finger and the hour hand turns a twelfth as far; the hands read as `_hours` (0..11) and `_minutes` (0..59) by their
 //   turns (degrees about z, counter-clockwise, 0 up). It completes in any frame in which they
 //   read the local time, hours counted on a twelve-hour face; undragged hands read 0:00.
 // - CurrentTimeGameController: the time typed as four digits, hours then minutes ("1405" at
