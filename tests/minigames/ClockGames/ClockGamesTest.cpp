@@ -1,5 +1,6 @@
 #include "minigames/ClockGames/ClockGames.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Clock.h"
@@ -46,7 +47,7 @@ class ClockTest : public MiniGameFixture {
     Step();
     tap->touchId = 0;
     tap->SetComplete();
-    const int steps = static_cast<int>(std::ceil(std::abs(to - from) / 6));
+    const int steps = std::max(1, static_cast<int>(std::ceil(std::abs(to - from) / 6)));  // held a frame at least
     for (int i = 1; i <= steps; ++i) {
       Move(0, at(from + (to - from) * static_cast<float>(i) / static_cast<float>(steps)));
       Step();
