@@ -68,8 +68,14 @@ void DeviceControls::RegisterScriptActions(InputScript& script) {
     return {};
   });
   script.On("mic", [](const InputScript::Json& j, bool apply) -> std::string {
-    if (!j["mic"].is_number()) return "\"mic\" is a level in dB";
-    if (apply) Microphone::SetScriptedLevel(j["mic"].get<float>());
+    if (j["mic"] == "none") {
+      if (apply) Microphone::SetScriptedPresent(false);
+      return {};
+    }
+    if (!j["mic"].is_number()) return "\"mic\" is a level in dB, or none";
+    const bool tone = j.contains("tone");
+    if (tone && !(j["tone"].is_number() && j["tone"].get<float>() > 0)) return "\"tone\" is a pitch in Hz above 0";
+    if (apply) Microphone::SetScriptedLevel(j["mic"].get<float>(), tone ? j["tone"].get<float>() : 0);
     return {};
   });
   script.On("permission", [this](const InputScript::Json& j, bool apply) -> std::string {

@@ -8,6 +8,7 @@
 #include "minigames/Baseball/Registration.h"
 #include "minigames/BurgerCatch/Registration.h"
 #include "minigames/CardGame/Registration.h"
+#include "minigames/ClockGames/Registration.h"
 #include "minigames/ColorMultiply/Registration.h"
 #include "minigames/ColorSling/Registration.h"
 #include "minigames/CowboyGame/Registration.h"
@@ -20,10 +21,12 @@
 #include "minigames/EggDrop/Registration.h"
 #include "minigames/Fighting/Registration.h"
 #include "minigames/GestureDraw/Registration.h"
+#include "minigames/HandsGame/Registration.h"
 #include "minigames/HighNumber/Registration.h"
 #include "minigames/InfiniteFlight/Registration.h"
 #include "minigames/KnifeFalling/Registration.h"
 #include "minigames/Lamps/Registration.h"
+#include "minigames/MicroBlow/Registration.h"
 #include "minigames/MouseLab/Registration.h"
 #include "minigames/MouseTubes/Registration.h"
 #include "minigames/PairSwitcher/Registration.h"
@@ -114,4 +117,7 @@ void RegisterMiniGames(ComponentRegistry& registry) {
   RegisterToiletGolf(registry);
   RegisterApplicationQuitGame(registry);
   RegisterKnifeFallingGame(registry);
+  RegisterMicroBlow(registry);
+  RegisterClockGames(registry);
+  RegisterHandsGame(registry);
 }

@@ -97,7 +97,8 @@ void AudioSystem::Forget(AudioSource* source) {
 }
 
 void AudioSystem::PollInput() {
-  if (Microphone::IsRecording()) Microphone::Feed(Microphone::scriptedLevel(), Time::unscaledDeltaTime);
+  if (Microphone::IsRecording()) 
+    Microphone::Feed(Microphone::scriptedLevel(), Time::unscaledDeltaTime, Microphone::scriptedTone());
 }
 
 void AudioSystem::AnimationStep() {

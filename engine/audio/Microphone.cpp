@@ -26,6 +26,8 @@ struct State {
   uint32_t noise = 0x9e3779b9u;  // the feeder's own generator: the game's random streams stay untouched
   double phase = 0;
   float scriptedLevel = -160;
+  float scriptedTone = 0;
+  bool scriptedPresent = true;
 };
 
 State& S() {
@@ -59,7 +61,7 @@ float NextNoise() {  // uniform in [-1, 1)
 }  // namespace
 
 std::vector<std::string> Microphone::devices() {
-  if (!S().real) return {kScriptedDevice};
+  if (!S().real) return S().scriptedPresent ? std::vector<std::string>{kScriptedDevice} : std::vector<std::string>{};
   std::vector<std::string> names;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return names;
   for (int i = 0, n = SDL_GetNumAudioDevices(1); i < n; ++i)
@@ -155,5 +157,11 @@ void Microphone::Feed(float decibels, float frameSeconds, float toneHz) {
   Write(samples.data(), samples.size());
 }
 
-void Microphone::SetScriptedLevel(float decibels) { S().scriptedLevel = decibels; }
+void Microphone::SetScriptedLevel(float decibels, float toneHz) {
+  S().scriptedLevel = decibels;
+  S().scriptedTone = toneHz;
+  S().scriptedPresent = true;
+}
 float Microphone::scriptedLevel() { return S().scriptedLevel; }
+float Microphone::scriptedTone() { return S().scriptedTone; }
+void Microphone::SetScriptedPresent(bool present) { S().scriptedPresent = present; }

@@ -32,8 +32,13 @@ class Microphone {
   /// an RMS of 1.0; -160 or below is silence). With `toneHz` above 0 the sound is that pure tone,
   /// else broadband noise, which is what blowing into a microphone gives.
   static void Feed(float decibels, float frameSeconds, float toneHz = 0);
-  /// The level the script holds from its frame on ({"frame":F,"mic":DB}); the audio system feeds
-  /// it every frame while the scripted device records. Starts silent.
-  static void SetScriptedLevel(float decibels);
+  /// The level the script holds from its frame on ({"frame":F,"mic":DB}, with "tone":HZ a pure
+  /// tone in place of noise); the audio system feeds it every frame while the scripted device
+  /// records. Starts silent.
+  static void SetScriptedLevel(float decibels, float toneHz = 0);
   static float scriptedLevel();
+  static float scriptedTone();
+  /// Headless: whether the scripted device is plugged in ({"mic":"none"} pulls it out; a level
+  /// plugs it in again). Without it devices() lists nothing. Starts plugged in.
+  static void SetScriptedPresent(bool present);
 };

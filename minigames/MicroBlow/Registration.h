@@ -1,0 +1,4 @@
+#pragma once
+class ComponentRegistry;
+/// The blow into the microphone.
+void RegisterMicroBlow(ComponentRegistry& registry);
