@@ -7,8 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/audio/FrequencyBins.h"
 #include "engine/audio/Microphone.h"
-#include "engine/audio/Spectrum.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "foundation/PermissionManager.h"
@@ -139,7 +139,7 @@ void MicroBlowDetector::MeasureLoudness() {
 
 void MicroBlowDetector::MeasurePitch() {
   Microphone::GetLatest(_window.data(), 2 * sampleCount);
-  AudioSpectrum::BlackmanHarris(_window, _spectrum);
+  FrequencyBins::BlackmanHarris(_window, _spectrum);
   int k = 0;
   float best = 0;
   for (int i = 0; i < sampleCount; ++i)

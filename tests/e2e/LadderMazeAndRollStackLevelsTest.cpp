@@ -48,14 +48,6 @@ TEST(LadderMazeAndRollStackLevels, TheRollStackIsNotWonBeforeItsSixthRoll) {
 }
 
 namespace {
-struct LossCase {
-  const char* what;
-  int level;
-  std::string moves;
-  int frames;
-};
-std::ostream& operator<<(std::ostream& out, const LossCase& c) { return out << c.what; }
-
 const LossCase kLosses[] = {
     // Walking on past the ladder, along the ground, into the fire.
     {"MonkeyWalksIntoTheFire", 481, Script().Key(30, "D", 150).lines.str(), 300},

@@ -35,14 +35,6 @@ INSTANTIATE_TEST_SUITE_P(Levels, RunnerPlatformerEggParkingLevelsTest, testing::
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 namespace {
-struct LossCase {
-  const char* what;
-  int level;
-  std::string moves;
-  int frames;
-};
-std::ostream& operator<<(std::ostream& out, const LossCase& c) { return out << c.what; }
-
 const LossCase kLosses[] = {
     {"RunnerIntoTheCactus", 450, "", 400},
     {"RunnerIntoTheWaterWithoutTheFlip", 450, Script().Tap(132, 0, -380).lines.str(), 400},

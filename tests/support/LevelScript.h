@@ -190,3 +190,12 @@ struct LevelCase {
   std::string solution;
 };
 inline std::ostream& operator<<(std::ostream& out, const LevelCase& c) { return out << "Level" << c.level; }
+
+// One way of losing a level, for a table of losses run through ExpectScriptLosesLevel.
+struct LossCase {
+  const char* what;
+  int level;
+  std::string moves;
+  int frames;
+};
+inline std::ostream& operator<<(std::ostream& out, const LossCase& c) { return out << c.what; }

@@ -1,4 +1,4 @@
-#include "engine/audio/Spectrum.h"
+#include "engine/audio/FrequencyBins.h"
 
 #include <cassert>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace AudioSpectrum {
+namespace FrequencyBins {
 namespace {
 // In-place radix-2 transform; data.size() is a power of two.
 void Transform(std::vector<std::complex<double>>& data) {
@@ -48,4 +48,4 @@ void BlackmanHarris(std::span<const float> samples, std::span<float> bins) {
   Transform(data);
   for (size_t k = 0; k < bins.size(); ++k) bins[k] = static_cast<float>(2 * std::abs(data[k]) / weight);
 }
-}  // namespace AudioSpectrum
+}  // namespace FrequencyBins

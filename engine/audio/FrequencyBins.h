@@ -7,7 +7,7 @@
 
 #include <span>
 
-namespace AudioSpectrum {
+namespace FrequencyBins {
 /// Fills `bins` from `samples` (2 x bins.size() of them, oldest first).
 void BlackmanHarris(std::span<const float> samples, std::span<float> bins);
-}  // namespace AudioSpectrum
+}  // namespace FrequencyBins
