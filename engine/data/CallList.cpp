@@ -72,9 +72,9 @@ const MethodEntry* FindBindableMethod(Object* target, std::string_view name, voi
   auto* component = dynamic_cast<Component*>(target);
   if (!component) return nullptr;
   const RegisteredType* r = ComponentRegistry::Instance().Find(component->type());
-  if (!r || !r->fields) return nullptr;
+  if (!r || !r->fields()) return nullptr;
   self = r->self(component);
-  return r->fields->FindMethod(name);
+  return r->fields()->FindMethod(name);
 }
 
 void CallList::Invoke() {

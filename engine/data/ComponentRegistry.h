@@ -12,9 +12,14 @@
 
 struct RegisteredType {
   std::string name;
-  std::string className;  // the C++ class, namespaces included (the component reference reads its header)
   const ComponentType* type = nullptr;  // null for abstract classes, registered for lookups only
-  const FieldTable* fields = nullptr;
+  // The field table and the C++ class name are made when first asked for: the game registers
+  // some four hundred classes at start and reads the fields of only those its scenes use.
+  const FieldTable& (*tableOf)() = nullptr;
+  const std::type_info* cppType = nullptr;
+  const FieldTable* fields() const { return tableOf ? &tableOf() : nullptr; }
+  /// The C++ class, namespaces included (the component reference reads its header).
+  std::string className() const { return cppType ? DemangledName(*cppType) : std::string(); }
   bool (*is)(const Component*) = nullptr;       // the component is of this class or derived
   void* (*self)(Component*) = nullptr;          // the pointer the field table expects
   const void* (*constSelf)(const Component*) = nullptr;
@@ -30,13 +35,13 @@ class ComponentRegistry {
   void Add(std::string_view name) {
     RegisteredType r;
     r.name = std::string(name);
-    r.className = DemangledName(typeid(T));
+    r.cppType = &typeid(T);
     if constexpr (!std::is_abstract_v<T>) {
       auto& type = const_cast<ComponentType&>(ComponentType::Of<T>());
       type.name = r.name;
       r.type = &type;
     }
-    r.fields = &TableOf<T>();
+    r.tableOf = &TableOf<T>;
     r.is = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
     r.self = [](Component* c) -> void* { return static_cast<T*>(c); };
     r.constSelf = [](const Component* c) -> const void* { return static_cast<const T*>(c); };

@@ -83,9 +83,25 @@ bool Resources::ReadText(const ResourceFile& file, std::string& out, std::string
     error = file.fileName + ": cannot be read";
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  out = text.str();
+  // Read into a string of the file's size: a stream copied through a string buffer touches
+  // the text three times over (its growth, then the copy out), and fresh memory is slow to touch.
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size < 0 || !in) {  // not seekable: read it as a stream
+    in.clear();
+    std::ostringstream text;
+    text << in.rdbuf();
+    out = text.str();
+    return true;
+  }
+  out.resize(static_cast<size_t>(size));
+  in.read(out.data(), size);
+  out.resize(static_cast<size_t>(in.gcount()));  // a file that shrank meanwhile
+  if (in.bad()) {
+    error = file.fileName + ": cannot be read";
+    return false;
+  }
   return true;
 }
 

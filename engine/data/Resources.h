@@ -45,6 +45,11 @@ class Resources {
   static void SetRoots(std::vector<std::filesystem::path> roots);
   static const std::vector<std::filesystem::path>& Roots();
 
+  /// Whether `path` is loaded as a T and still held.
+  template <class T>
+  static bool IsLoaded(std::string_view path) {
+    return Cached(std::type_index(typeid(T)), path) != nullptr;
+  }
   template <class T>
   static std::shared_ptr<T> Load(std::string_view path) {
     std::string error;

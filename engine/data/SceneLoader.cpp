@@ -17,5 +17,7 @@ void InstallSceneLoading(World& world) {
       return;
     }
     InstantiateScene(*scene);
+    // The scene after this one is read while this one runs.
+    if (static_cast<size_t>(index) + 1 < list->scenes.size()) PrefetchTemplate(list->scenes[static_cast<size_t>(index) + 1]);
   };
 }

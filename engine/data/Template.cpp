@@ -1,5 +1,7 @@
 #include "engine/data/Template.h"
 
+#include <future>
+
 #include <fmt/format.h>
 
 #include "engine/core/World.h"
@@ -69,7 +71,7 @@ bool ReadRect(const Json& j, Transform* t, const RegisteredType& rectType, LoadC
   Json own = j;
   own.erase("rotation");
   own.erase("scale");
-  return rectType.fields->ReadObject(rectType.self(t), own, c, rectType.name);
+  return rectType.fields()->ReadObject(rectType.self(t), own, c, rectType.name);
 }
 
 // What an object says of itself: checked keys, name, active flag, layer and transform kind.
@@ -141,7 +143,7 @@ bool AddNodeComponent(const Json& entry, GameObject* object, LoadContext& c) {
   if (auto* b = dynamic_cast<Behaviour*>(component); b && !enabled) b->SetEnabled(false);
   if (!entry.contains("fields")) return true;
   LoadContext::Scope k(c, "fields");
-  return type->fields->ReadObject(type->self(component), entry["fields"], c, typeName);
+  return type->fields()->ReadObject(type->self(component), entry["fields"], c, typeName);
 }
 
 bool AddNodeComponents(const Json& node, GameObject* object, LoadContext& c) {
@@ -190,10 +192,8 @@ Template::~Template() {
     if (GameObject* r = root.get()) r->scene()->Discard(r);
 }
 
-std::shared_ptr<Template> ParseTemplate(const std::string& fileName, std::string_view text, std::string& error) {
+std::shared_ptr<Template> BuildTemplate(const std::string& fileName, const Json& doc, std::string& error) {
   LoadContext c(fileName);
-  Json doc;
-  if (!ParseJsonText(fileName, text, doc, error)) return nullptr;
   Scene* store = Store();
   if (!store) {
     error = fileName + ": templates need a running world";
@@ -249,10 +249,62 @@ std::shared_ptr<Template> ParseTemplate(const std::string& fileName, std::string
   return result;
 }
 
-std::shared_ptr<Template> ResourceLoader<Template>::Load(const ResourceFile& file, std::string& error) {
+std::shared_ptr<Template> ParseTemplate(const std::string& fileName, std::string_view text, std::string& error) {
+  Json doc;
+  if (!ParseJsonText(fileName, text, doc, error)) return nullptr;
+  return BuildTemplate(fileName, doc, error);
+}
+
+namespace {
+// A template file read and parsed to JSON, nothing more: the part of loading that touches no
+// object, asset or log, and so may run on another thread.
+struct ParsedFile {
+  Json doc;
+  std::string error;  // set when the file could not be read or parsed
+};
+
+ParsedFile ReadAndParse(const ResourceFile& file) {
+  ParsedFile parsed;
   std::string text;
-  if (!Resources::ReadText(file, text, error)) return nullptr;
-  return ParseTemplate(file.fileName, text, error);
+  if (Resources::ReadText(file, text, parsed.error)) ParseJsonText(file.fileName, text, parsed.doc, parsed.error);
+  return parsed;
+}
+
+struct Prefetch {
+  std::filesystem::path fullPath;
+  std::future<ParsedFile> parsed;
+};
+// Waits for its worker when replaced or at exit.
+Prefetch& PendingPrefetch() {
+  static Prefetch pending;
+  return pending;
+}
+}  // namespace
+
+void PrefetchTemplate(std::string_view path) {
+  if (Resources::IsLoaded<Template>(path)) return;
+  auto file = Resources::Locate(path, ResourceLoader<Template>::extensions);
+  if (!file) return;
+  Prefetch& pending = PendingPrefetch();
+  if (pending.parsed.valid() && pending.fullPath == file->fullPath) return;
+  pending.fullPath = file->fullPath;
+  pending.parsed = std::async(std::launch::async, [file = *file] { return ReadAndParse(file); });
+}
+
+std::shared_ptr<Template> ResourceLoader<Template>::Load(const ResourceFile& file, std::string& error) {
+  Prefetch& pending = PendingPrefetch();
+  ParsedFile parsed;
+  if (pending.parsed.valid() && pending.fullPath == file.fullPath) {
+    parsed = pending.parsed.get();
+    pending.fullPath.clear();
+  } else {
+    parsed = ReadAndParse(file);
+  }
+  if (!parsed.error.empty()) {
+    error = std::move(parsed.error);
+    return nullptr;
+  }
+  return BuildTemplate(file.fileName, parsed.doc, error);
 }
 
 // ---- cloning ----
@@ -288,7 +340,7 @@ void Build(GameObject* original, GameObject* clone, CloneContext& map, std::vect
 
 void CopyFields(const Component* from, Component* to, const CloneContext& map) {
   const RegisteredType* r = ComponentRegistry::Instance().Find(from->type());
-  if (r && r->fields) r->fields->CopyAll(r->constSelf(from), r->self(to), map);
+  if (r && r->fields()) r->fields()->CopyAll(r->constSelf(from), r->self(to), map);
 }
 }  // namespace
 
@@ -381,7 +433,7 @@ Json DumpNode(const GameObject* o, const WriteContext& w) {
     Json entry;
     entry["type"] = r ? r->name : c->type().name;
     if (auto* b = dynamic_cast<const Behaviour*>(c)) entry["enabled"] = b->enabled();
-    if (r && r->fields && !r->fields->fields.empty()) entry["fields"] = r->fields->WriteObject(r->constSelf(c), w);
+    if (r && r->fields() && !r->fields()->fields.empty()) entry["fields"] = r->fields()->WriteObject(r->constSelf(c), w);
     if (i == 0 && !entry.contains("fields")) continue;  // a plain transform says nothing more
     components.push_back(entry);
   }

@@ -6,6 +6,7 @@
 // file and the JSON path.
 
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,7 @@ class Template {
   bool rootActive(size_t index = 0) const { return active_[index]; }
 
  private:
-  friend std::shared_ptr<Template> ParseTemplate(const std::string&, std::string_view, std::string&);
+  friend std::shared_ptr<Template> BuildTemplate(const std::string&, const nlohmann::json&, std::string&);
   std::string path_;
   std::vector<Ref<GameObject>> roots_;
   std::vector<bool> active_;
@@ -33,6 +34,13 @@ class Template {
 
 /// Builds a template from JSON text; null with `error` set ("<fileName>: <pointer>: <message>").
 std::shared_ptr<Template> ParseTemplate(const std::string& fileName, std::string_view text, std::string& error);
+
+/// Reads and parses the JSON of the template at resource path `path` on a worker thread, so that
+/// the next Resources::Load<Template>(path) has only its objects left to build (the scene loader
+/// does this for the scene after the one it loaded: the game's scene is read while the loader
+/// scene runs). One file is prefetched at a time; nothing is done for a template already loaded
+/// or a path with no file. Errors are reported by the load, as they would be without it.
+void PrefetchTemplate(std::string_view path);
 
 template <>
 struct ResourceLoader<Template> {

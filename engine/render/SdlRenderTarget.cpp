@@ -1,6 +1,7 @@
 #include "engine/render/SdlRenderTarget.h"
 
 #include <SDL.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,10 +12,38 @@
 #include "engine/core/Debug.h"
 #include "engine/render/PngWriter.h"
 
+namespace {
+constexpr size_t kHugePage = size_t(2) << 20;
+}  // namespace
+
+// Zeroed pages straight from the kernel, 2 MB aligned and asked for as huge pages: a 1080 x 1920
+// frame is then first touched in four page faults instead of two thousand, and nothing clears it
+// before the first frame does (SDL's own surfaces are cleared when made).
+SdlRenderTarget::FramePixels::FramePixels(size_t size) {
+  const size_t rounded = (size + kHugePage - 1) / kHugePage * kHugePage;
+  void* mapped = mmap(nullptr, rounded + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) return;
+  auto* start = static_cast<uint8_t*>(mapped);
+  auto* aligned = reinterpret_cast<uint8_t*>((reinterpret_cast<uintptr_t>(start) + kHugePage - 1) / kHugePage * kHugePage);
+  if (aligned > start) munmap(start, size_t(aligned - start));
+  if (uint8_t* end = start + rounded + kHugePage; end > aligned + rounded) munmap(aligned + rounded, size_t(end - (aligned + rounded)));
+  madvise(aligned, rounded, MADV_HUGEPAGE);  // a hint: without it the pages are small
+  data = aligned;
+  bytes = rounded;
+}
+
+SdlRenderTarget::FramePixels::~FramePixels() {
+  if (data) munmap(data, bytes);
+}
+
 std::unique_ptr<SdlRenderTarget> SdlRenderTarget::CreateOffscreen(int width, int height) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  const int pitch = width * 4;
+  auto pixels = width > 0 && height > 0 ? std::make_unique<FramePixels>(size_t(pitch) * size_t(height)) : nullptr;
+  SDL_Surface* surface = pixels && pixels->data
+                             ? SDL_CreateRGBSurfaceWithFormatFrom(pixels->data, width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888)
+                             : nullptr;
   if (!surface) {
-    Debug::LogError(fmt::format("Cannot make an off-screen frame: {}", SDL_GetError()));
+    Debug::LogError(fmt::format("Cannot make an off-screen frame: {}", pixels && pixels->data ? SDL_GetError() : "out of memory"));
     return nullptr;
   }
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
@@ -24,6 +53,7 @@ std::unique_ptr<SdlRenderTarget> SdlRenderTarget::CreateOffscreen(int width, int
     return nullptr;
   }
   auto target = std::unique_ptr<SdlRenderTarget>(new SdlRenderTarget(renderer, surface));
+  target->framePixels_ = std::move(pixels);
   target->compositor_ = std::make_unique<SoftwareCompositor>(static_cast<uint32_t*>(surface->pixels), width, height,
                                                              surface->pitch);
   return target;
@@ -98,7 +128,7 @@ std::string SdlRenderTarget::rendererName() const {
 SdlRenderTarget::~SdlRenderTarget() {
   DropUploads();
   if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (surface_ && !window_) SDL_FreeSurface(surface_);
+  if (surface_ && !window_) SDL_FreeSurface(surface_);  // before framePixels_, which it draws on
 }
 
 Vector2Int SdlRenderTarget::size() const {

@@ -82,6 +82,16 @@ class SdlRenderTarget : public RenderTarget {
     uint64_t version = 0;
     int width = 0, height = 0;
   };
+  // The pixels of an off-screen frame.
+  struct FramePixels {
+    explicit FramePixels(size_t size);
+    ~FramePixels();
+    FramePixels(const FramePixels&) = delete;
+    FramePixels& operator=(const FramePixels&) = delete;
+    void* data = nullptr;  // null when the memory was refused
+    size_t bytes = 0;
+  };
+  std::unique_ptr<FramePixels> framePixels_;  // declared first: the surface below is freed before it
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;  // owned when off-screen
   SDL_Window* window_;    // set when drawing into the window's surface

@@ -233,10 +233,10 @@ class Writer {
   std::string Run() {
     const auto headers = ScanHeaders(root_);
     for (const auto& [name, type] : ComponentRegistry::Instance().All()) {
-      const HeaderClass* h = FindHeader(headers, root_, type.className);
+      const HeaderClass* h = FindHeader(headers, root_, type.className());
       if (!h) {
         problems_.push_back(fmt::format("no single header under the source folders defines class {} (component '{}')",
-                                        type.className, name));
+                                        type.className(), name));
         continue;
       }
       if (FirstSentence(h->comment).empty())
@@ -309,7 +309,7 @@ class Writer {
   static const Entry* Declarer(const std::vector<const Entry*>& chain, Has has) {
     const Entry* owner = nullptr;
     for (const Entry* a : chain)
-      if (has(*a->type->fields)) owner = a;
+      if (has(*a->type->fields())) owner = a;
     return owner;
   }
 
@@ -357,7 +357,7 @@ class Writer {
     out_ << line << "\n\n" << FirstSentence(e.header->comment) << "\n";
 
     const std::vector<const Entry*> chain = Ancestors(e);
-    const FieldTable& table = *type.fields;
+    const FieldTable& table = *type.fields();
     if (!table.fields.empty()) {
       auto [sample, self] = type.type ? Sample(type) : std::pair<std::shared_ptr<Template>, const void*>{};
       WriteContext w;

@@ -365,6 +365,37 @@ TEST_F(ResourceTest, ScenesComeFromTheSceneListAndKeepTheKeptRoots) {
   EXPECT_EQ(log.Lines(LogLevel::Error), (std::vector<std::string>{"Scene 7 is not in the scene list"}));
 }
 
+// The game scene is read on a worker thread while the loader scene runs: its faults are
+// reported when it loads, in the same words as a load that was not read ahead.
+TEST_F(ResourceTest, ASceneReadAheadReportsItsFaultWhenItLoads) {
+  Write("builtin/Settings/SceneList.json", R"({"scenes": ["Scenes/Loader", "Scenes/Game"]})");
+  Write("builtin/Scenes/Loader.json", R"({"format": 1, "roots": [{"name": "Boot"}]})");
+  Write("builtin/Scenes/Game.json", R"({"format": 1, "roots": [{"name": "Board"},]})");
+  InstallSceneLoading(world);
+  world.LoadScene(0);
+  Step();
+  auto errorsOfLoadingTheGame = [&] {
+    LogCapture log;
+    world.LoadScene(1);
+    Step();
+    return log.Lines(LogLevel::Error);
+  };
+  const std::vector<std::string> ahead = errorsOfLoadingTheGame();
+  ASSERT_EQ(ahead.size(), 2u);
+  EXPECT_EQ(ahead[1], "Scene 1 (Scenes/Game) could not be loaded");
+  EXPECT_EQ(errorsOfLoadingTheGame(), ahead);  // no longer read ahead: a failed scene is not kept
+
+  // Read ahead, then loaded: the same objects as a load that was not.
+  Write("builtin/Scenes/Game.json", R"({"format": 1, "roots": [{"name": "Board", "children": [{"name": "Cell"}]}]})");
+  world.LoadScene(0);
+  Step();
+  world.LoadScene(1);
+  Step();
+  ASSERT_EQ(world.activeScene().roots().size(), 1u);
+  EXPECT_EQ(world.activeScene().roots()[0]->name, "Board");
+  EXPECT_EQ(world.activeScene().roots()[0]->transform()->GetChild(0)->gameObject()->name, "Cell");
+}
+
 // The component reference names each value kind in the authors' words and prints defaults as
 // they would be written, decimals as short as they read back.
 TEST_F(TemplateTest, FieldTablesNameEachKindAndPrintItsDefault) {
