@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdlib>
 #include <vector>
@@ -209,36 +210,68 @@ std::optional<char32_t> Emoji::CodePointOf(std::string_view name) {
   return static_cast<char32_t>(value);
 }
 
-std::shared_ptr<Texture2D> Emoji::Render(char32_t codePoint, std::string& error) {
+namespace {
+// The font's glyph of a code point, or 0 with `error` saying why.
+FT_UInt GlyphOf(char32_t codePoint, std::string& error) {
   FT_Face face = Font().Get(error);
-  if (!face) return nullptr;
+  if (!face) return 0;
   const FT_UInt glyph = FT_Get_Char_Index(face, codePoint);
-  if (glyph == 0) {
+  if (glyph == 0)
     error = fmt::format("the emoji font has no picture for U+{:04X}", static_cast<uint32_t>(codePoint));
-    return nullptr;
-  }
-  if (FT_Load_Glyph(face, glyph, FT_LOAD_COLOR | FT_LOAD_RENDER) != 0 ||
+  return glyph;
+}
+
+// 2^24 / alpha, rounded up: (c * 255 * kInverse[a]) >> 24 is c * 255 / a rounded down for every
+// c and a of 8 bits, without a division.
+constexpr std::array<uint32_t, 256> kInverse = [] {
+  std::array<uint32_t, 256> inverse{};
+  for (uint32_t a = 1; a < 256; ++a) inverse[a] = ((1u << 24) + a - 1) / a;
+  return inverse;
+}();
+
+// Cuts the glyph's picture into kPixels x kPixels pixels, rows bottom-up; false with `error`.
+bool Paint(FT_UInt glyph, char32_t codePoint, Color32* pixels, std::string& error) {
+  FT_Face face = Font().Get(error);
+  if (!face || FT_Load_Glyph(face, glyph, FT_LOAD_COLOR | FT_LOAD_RENDER) != 0 ||
       face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA) {
-    error = fmt::format("cannot draw U+{:04X} in colour", static_cast<uint32_t>(codePoint));
-    return nullptr;
+    if (face) error = fmt::format("cannot draw U+{:04X} in colour", static_cast<uint32_t>(codePoint));
+    return false;
   }
   // The strike's cells are a little wider than high, with empty sides: keep a centred square.
   const FT_Bitmap& bitmap = face->glyph->bitmap;
   const int w = static_cast<int>(bitmap.width), h = static_cast<int>(bitmap.rows);
-  const int side = std::min({w, h, kPixels});
+  const int side = std::min({w, h, Emoji::kPixels});
   const int left = (w - side) / 2, top = (h - side) / 2;
-  std::vector<uint8_t> rgba(size_t(side) * size_t(side) * 4);
-  for (int y = 0; y < side; ++y)
-    for (int x = 0; x < side; ++x) {
-      const uint8_t* p = bitmap.buffer + size_t(top + y) * size_t(std::abs(bitmap.pitch)) + size_t(left + x) * 4;
-      uint8_t* q = &rgba[(size_t(y) * size_t(side) + size_t(x)) * 4];
+  std::shared_ptr<Texture2D> cut;  // a smaller strike's square, resized into the pixels below
+  Color32* out = pixels;
+  if (side != Emoji::kPixels) {
+    cut = Texture2D::Create(side, side);
+    out = cut->pixels().data();
+  }
+  for (int y = 0; y < side; ++y) {
+    const uint8_t* p = bitmap.buffer + size_t(top + y) * size_t(std::abs(bitmap.pitch)) + size_t(left) * 4;
+    Color32* q = out + size_t(side - 1 - y) * size_t(side);
+    for (int x = 0; x < side; ++x, p += 4) {
       // Premultiplied BGRA to straight RGBA.
       const uint8_t a = p[3];
-      auto straight = [a](uint8_t c) { return a ? static_cast<uint8_t>(std::min(255, c * 255 / a)) : uint8_t(0); };
-      q[0] = straight(p[2]), q[1] = straight(p[1]), q[2] = straight(p[0]), q[3] = a;
+      const uint64_t inverse = kInverse[a];
+      auto straight = [inverse](uint8_t c) { return static_cast<uint8_t>(std::min<uint64_t>(255, (c * 255u * inverse) >> 24)); };
+      q[x] = {straight(p[2]), straight(p[1]), straight(p[0]), a};
     }
-  auto texture = Texture2D::FromTopDownRgba(side, side, rgba.data(), side * 4);
-  if (side != kPixels) texture = texture->Resized(kPixels, kPixels);
+  }
+  if (cut) {
+    const auto resized = cut->Resized(Emoji::kPixels, Emoji::kPixels);
+    std::copy(resized->GetPixels32().begin(), resized->GetPixels32().end(), pixels);
+  }
+  return true;
+}
+}  // namespace
+
+std::shared_ptr<Texture2D> Emoji::Render(char32_t codePoint, std::string& error) {
+  const FT_UInt glyph = GlyphOf(codePoint, error);
+  if (glyph == 0) return nullptr;
+  auto texture = Texture2D::Create(kPixels, kPixels);
+  if (!Paint(glyph, codePoint, texture->pixels().data(), error)) return nullptr;
   return texture;
 }
 
@@ -250,8 +283,16 @@ std::shared_ptr<Sprite> Emoji::Load(std::string_view name, std::string& error) {
                         name);
     return nullptr;
   }
-  auto texture = Render(*codePoint, error);
-  if (!texture) return nullptr;
+  const FT_UInt glyph = GlyphOf(*codePoint, error);
+  if (glyph == 0) return nullptr;
+  // The picture is cut from the font when it is first needed: a level's art that no frame shows
+  // costs nothing, and drawables mostly show copies made from it at their own size.
+  auto texture = Texture2D::CreateDeferred(kPixels, kPixels, [glyph, codePoint = *codePoint, path = std::string(name)](Color32* pixels) {
+    std::string failure;
+    if (Paint(glyph, codePoint, pixels, failure)) return;
+    std::fill(pixels, pixels + size_t(kPixels) * size_t(kPixels), Color32{0, 0, 0, 0});
+    Debug::LogError(fmt::format("Emoji/{}: {}", path, failure));
+  });
   texture->name = fmt::format("Emoji/{}", name);
   auto sprite = Sprite::Create(texture);
   sprite->source = std::make_shared<EmojiSource>(texture);

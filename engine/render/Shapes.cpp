@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -16,16 +17,35 @@ float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
   return (p - (a + ab * t)).magnitude();
 }
 
-// Signed distance to a closed polygon: negative inside (even-odd rule).
-float PolygonDistance(Vector2 p, const std::vector<Vector2>& poly) {
-  float best = Mathf::Infinity;
+using Edge = std::pair<Vector2, Vector2>;  // from, to
+
+// Signed distance to a closed polygon given by its edges, negative inside (even-odd rule), or
+// `reach` with that sign when the edges are all further than that.
+float EdgesDistance(Vector2 p, const std::vector<Edge>& edges, float reach) {
+  float best = reach;
   bool inside = false;
-  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-    best = std::min(best, SegmentDistance(p, poly[j], poly[i]));
-    const Vector2 a = poly[i], b = poly[j];
+  for (const auto& [from, to] : edges) {
+    best = std::min(best, SegmentDistance(p, from, to));
+    const Vector2 a = to, b = from;
     if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
   }
   return inside ? -best : best;
+}
+
+// The edges of a polygon's corners, each from the corner before; with `rowY`, only those that
+// come within `reach` of that row: a distance found among them is the distance to the whole
+// polygon when it is below `reach` (any other edge is further than that), and the inside test is
+// the whole polygon's (only edges that span the row change it).
+std::vector<Edge> EdgesOf(const std::vector<Vector2>& poly, float rowY = 0, float reach = Mathf::Infinity) {
+  std::vector<Edge> edges;
+  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++)
+    if (std::min(poly[i].y, poly[j].y) - reach <= rowY && rowY <= std::max(poly[i].y, poly[j].y) + reach)
+      edges.push_back({poly[j], poly[i]});
+  return edges;
+}
+
+float PolygonDistance(Vector2 p, const std::vector<Vector2>& poly) {
+  return EdgesDistance(p, EdgesOf(poly), Mathf::Infinity);
 }
 
 std::vector<Vector2> StarPolygon(float size) {
@@ -71,6 +91,51 @@ float Distance(ShapeKind kind, float size, Vector2 p) {
   return 1.0f;
 }
 
+// Fills one row of `n` pixels from a signed distance along it. The distances are true distances
+// (they change by at most one pixel per pixel), so a pixel further than half a pixel and a margin
+// from the edge says how many of the next pixels are wholly inside or outside too: those are
+// filled without a look, and the distance is taken only near the edges and a few times between.
+template <class DistanceAt>
+void PaintRow(Color32* row, int n, Color32 colour, DistanceAt distanceAt) {
+  constexpr float kMargin = 0.25f;  // far above the rounding of the distances at any size
+  const Color32 outside{colour.r, colour.g, colour.b, 0};
+  for (int x = 0; x < n;) {
+    const float d = distanceAt(float(x) + 0.5f);
+    const float coverage = Mathf::Clamp01(0.5f - d);
+    const uint8_t a = coverage <= 0                ? uint8_t(0)
+                      : coverage >= 1              ? colour.a
+                                                   : static_cast<uint8_t>(std::lround(colour.a * coverage));
+    row[x++] = {colour.r, colour.g, colour.b, a};
+    const float clear = std::fabs(d) - 0.5f - kMargin;
+    if (clear < 1.0f) continue;
+    const int end = std::min(n, x + static_cast<int>(std::min(clear, float(n))));
+    std::fill(row + x, row + end, d < 0 ? colour : outside);
+    x = end;
+  }
+}
+
+// Writes the shape into the sizePx x sizePx pixels, rows bottom-up: each pixel has the coverage
+// of its centre (Shapes::Coverage).
+void PaintShape(ShapeKind kind, Color32 colour, int sizePx, Color32* pixels) {
+  const float size = static_cast<float>(sizePx);
+  std::vector<Vector2> poly;
+  if (kind == ShapeKind::Star) poly = StarPolygon(size);
+  if (kind == ShapeKind::Triangle) poly = TrianglePolygon(size);
+  // Edges further than this from a row are left out of its distances; wider reaches take fewer
+  // steps across the inside but more edges at each.
+  const float reach = 8.0f + size * 0.05f;
+  for (int y = 0; y < sizePx; ++y) {
+    Color32* row = pixels + size_t(y) * size_t(sizePx);
+    const float py = float(y) + 0.5f;
+    if (poly.empty()) {
+      PaintRow(row, sizePx, colour, [&](float px) { return Distance(kind, size, {px, py}); });
+    } else {
+      const std::vector<Edge> edges = EdgesOf(poly, py, reach);
+      PaintRow(row, sizePx, colour, [&](float px) { return EdgesDistance({px, py}, edges, reach); });
+    }
+  }
+}
+
 // Shapes are drawn again from their distances at the size asked, never stretched.
 class ShapeSource : public SpriteSource {
  public:
@@ -93,67 +158,9 @@ float Shapes::Coverage(ShapeKind kind, float size, Vector2 point) {
 
 std::shared_ptr<Texture2D> Shapes::Draw(ShapeKind kind, Color color, int sizePx) {
   sizePx = Mathf::Clamp(sizePx, 4, 2048);
-  const Color32 c32(color);
-  const float size = static_cast<float>(sizePx);
   auto texture = Texture2D::Create(sizePx, sizePx);
   texture->name = std::string(Name(kind));
-  auto pixel = [&](int x, int y, float coverage) {
-    const uint8_t a = coverage <= 0 ? 0 : coverage >= 1 ? c32.a : static_cast<uint8_t>(std::lround(c32.a * coverage));
-    texture->SetPixel(x, y, {c32.r, c32.g, c32.b, a});
-  };
-  std::vector<Vector2> poly;
-  if (kind == ShapeKind::Star) poly = StarPolygon(size);
-  if (kind == ShapeKind::Triangle) poly = TrianglePolygon(size);
-  if (poly.empty()) {
-    for (int y = 0; y < sizePx; ++y)
-      for (int x = 0; x < sizePx; ++x)
-        pixel(x, y, Mathf::Clamp01(0.5f - Distance(kind, size, {float(x) + 0.5f, float(y) + 0.5f})));
-    return texture;
-  }
-  // A polygon's coverage is all or nothing more than a pixel from its edges, so the distance is
-  // taken only within the x spans of each row that lie near an edge; the other pixels take the
-  // inside test alone.
-  std::vector<uint8_t> near(static_cast<size_t>(sizePx));
-  std::vector<float> crossings;
-  for (int y = 0; y < sizePx; ++y) {
-    const float py = float(y) + 0.5f;
-    std::fill(near.begin(), near.end(), uint8_t(0));
-    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-      const Vector2 a = poly[j], b = poly[i];
-      // The part of the edge within two pixels of the row, widened by two pixels.
-      const float lo = py - 2.0f, hi = py + 2.0f;
-      float x0, x1;
-      if (std::fabs(b.y - a.y) < 1e-6f) {
-        if (a.y < lo || a.y > hi) continue;
-        x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
-      } else {
-        const float t0 = Mathf::Clamp01((lo - a.y) / (b.y - a.y)), t1 = Mathf::Clamp01((hi - a.y) / (b.y - a.y));
-        const float ya = a.y + (b.y - a.y) * t0, yb = a.y + (b.y - a.y) * t1;
-        if (std::max(ya, yb) < lo || std::min(ya, yb) > hi) continue;
-        const float xa = a.x + (b.x - a.x) * t0, xb = a.x + (b.x - a.x) * t1;
-        x0 = std::min(xa, xb), x1 = std::max(xa, xb);
-      }
-      const int from = std::max(0, int(std::floor(x0 - 2.0f))), to = std::min(sizePx - 1, int(std::ceil(x1 + 2.0f)));
-      for (int x = from; x <= to; ++x) near[size_t(x)] = 1;
-    }
-    // Where the row crosses the edges, as the inside test of PolygonDistance finds them: a
-    // point is inside when an odd number of crossings lie to its right.
-    crossings.clear();
-    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-      const Vector2 a = poly[i], b = poly[j];
-      if ((a.y > py) != (b.y > py)) crossings.push_back((b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x);
-    }
-    std::sort(crossings.begin(), crossings.end());
-    size_t passed = 0;  // crossings at or left of the pixel centre
-    for (int x = 0; x < sizePx; ++x) {
-      const Vector2 p{float(x) + 0.5f, py};
-      while (passed < crossings.size() && !(p.x < crossings[passed])) ++passed;
-      if (near[size_t(x)])
-        pixel(x, y, Mathf::Clamp01(0.5f - PolygonDistance(p, poly)));
-      else
-        pixel(x, y, (crossings.size() - passed) % 2 ? 1.0f : 0.0f);
-    }
-  }
+  PaintShape(kind, Color32(color), sizePx, texture->pixels().data());
   return texture;
 }
 
@@ -170,7 +177,13 @@ std::shared_ptr<Sprite> Shapes::Get(ShapeKind kind, Color color, int sizePx) {
     float b = std::ceil(static_cast<float>(sizePx) * kRoundedRadius) + 1.0f;
     border = {b, b, b, b};
   }
-  auto sprite = Sprite::Create(Draw(kind, color, sizePx), {}, {0.5f, 0.5f}, 100.0f, border);
+  // The picture is made when a frame first shows it at this size, if one ever does: drawables
+  // mostly show the copies drawn at their own size (Sprite::AtScale).
+  auto texture = Texture2D::CreateDeferred(sizePx, sizePx, [kind, c32, sizePx](Color32* pixels) {
+    PaintShape(kind, c32, sizePx, pixels);
+  });
+  texture->name = std::string(Name(kind));
+  auto sprite = Sprite::Create(std::move(texture), {}, {0.5f, 0.5f}, 100.0f, border);
   sprite->source = std::make_shared<ShapeSource>(kind, color);
   cache.emplace(key, sprite);
   return sprite;

@@ -2,7 +2,8 @@
 // Built-in shape sprites, drawn with anti-aliased edges from signed distances, so that demo
 // levels look clean without painted art. Shapes are made once per kind, size and colour and
 // shared; white shapes tinted by the renderer's colour are the cheap way to get many colours.
-// Their sprites carry a source that draws them again at the size they cover on screen.
+// Their sprites carry a source that draws them again at the size they cover on screen, and
+// their own picture is made only when it is first read.
 
 #include <memory>
 #include <optional>

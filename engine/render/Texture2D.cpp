@@ -29,6 +29,22 @@ std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, Color32 fill
   return std::make_shared<Texture2D>(width, height, fill);
 }
 
+std::shared_ptr<Texture2D> Texture2D::CreateDeferred(int width, int height, std::function<void(Color32*)> paint) {
+  auto texture = Create(1, 1);
+  texture->width_ = std::max(width, 1);
+  texture->height_ = std::max(height, 1);
+  texture->pixels_ = {};
+  texture->paint_ = std::move(paint);
+  return texture;
+}
+
+void Texture2D::Paint() const {
+  const auto paint = std::move(paint_);
+  paint_ = nullptr;
+  pixels_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+  paint(pixels_.data());
+}
+
 std::shared_ptr<Texture2D> Texture2D::FromTopDownRgba(int width, int height, const uint8_t* rgba, int pitch) {
   auto texture = Create(width, height);
   for (int row = 0; row < texture->height_; ++row) {
@@ -61,23 +77,28 @@ std::shared_ptr<Texture2D> Texture2D::Load(const std::string& path) {
 Color32 Texture2D::GetPixel(int x, int y) const {
   x = Mathf::Clamp(x, 0, width_ - 1);
   y = Mathf::Clamp(y, 0, height_ - 1);
-  return pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+  return Painted()[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
 }
 
 void Texture2D::SetPixel(int x, int y, Color32 c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = c;
+  Painted()[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = c;
 }
 
 void Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
-  if (pixels.size() != pixels_.size()) {
-    Debug::LogError(fmt::format("SetPixels32 on '{}' needs {} pixels, got {}", name, pixels_.size(), pixels.size()));
+  const size_t count = static_cast<size_t>(width_) * static_cast<size_t>(height_);
+  if (pixels.size() != count) {
+    Debug::LogError(fmt::format("SetPixels32 on '{}' needs {} pixels, got {}", name, count, pixels.size()));
     return;
   }
+  paint_ = nullptr;
   pixels_ = pixels;
 }
 
-void Texture2D::Fill(Color32 c) { std::fill(pixels_.begin(), pixels_.end(), c); }
+void Texture2D::Fill(Color32 c) {
+  paint_ = nullptr;
+  pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), c);
+}
 
 namespace {
 void PutBigEndian(uint8_t* out, uint32_t v) {
@@ -164,6 +185,7 @@ bool WritePng(const std::string& path, int width, int height, bool opaque,
 
 bool Texture2D::SavePng(const std::string& path) const {
   // An opaque picture (every screenshot) is written without its alpha: a quarter less to deflate.
+  Painted();
   const bool opaque = std::all_of(pixels_.begin(), pixels_.end(), [](Color32 c) { return c.a == 255; });
   return WritePng(path, width_, height_, opaque, [&](int row, uint8_t* out) {
     const Color32* src = &pixels_[static_cast<size_t>(height_ - 1 - row) * static_cast<size_t>(width_)];
@@ -220,45 +242,61 @@ Taps MakeTaps(int from, int to) {
 }
 }  // namespace
 
+// Rows of four floats a pixel, walked in straight lines so that the compiler keeps them in
+// vector registers: each source row premultiplied as it is first needed and filtered across into
+// a ring of as many rows as the vertical filter reaches (the output rows' taps only move down),
+// each output row summed from the ring's rows whole, then turned back into straight colours.
 std::shared_ptr<Texture2D> Texture2D::Resized(int width, int height) const {
   width = std::max(width, 1);
   height = std::max(height, 1);
   auto out = Create(width, height);
   out->name = name;
   out->filterMode = filterMode;
-  // Premultiplied floats, so that the colour of transparent pixels never bleeds in.
-  std::vector<std::array<float, 4>> src(pixels_.size());
-  for (size_t i = 0; i < pixels_.size(); ++i) {
-    const Color32 p = pixels_[i];
-    const float a = p.a / 255.0f;
-    src[i] = {p.r * a, p.g * a, p.b * a, float(p.a)};
-  }
+  const std::vector<Color32>& src = Painted();
   const Taps tx = MakeTaps(width_, width), ty = MakeTaps(height_, height);
-  std::vector<std::array<float, 4>> rows(size_t(width) * size_t(height_));
-  for (int y = 0; y < height_; ++y)
+  const size_t across = size_t(width) * 4, ring = size_t(ty.stride);
+  std::vector<float> line(size_t(width_) * 4), filtered(ring * across), sum(across);
+  int made = 0;  // source rows filtered so far; the last `ring` of them are kept
+  auto filterRow = [&](int y) {
+    // Premultiplied, so that the colour of transparent pixels never bleeds in.
+    const Color32* from = &src[size_t(y) * size_t(width_)];
+    for (int x = 0; x < width_; ++x) {
+      const Color32 p = from[x];
+      const float a = p.a * (1.0f / 255.0f);
+      float* q = &line[size_t(x) * 4];
+      q[0] = p.r * a, q[1] = p.g * a, q[2] = p.b * a, q[3] = float(p.a);
+    }
+    float* to = &filtered[size_t(y) % ring * across];
     for (int x = 0; x < width; ++x) {
-      std::array<float, 4> acc{};
+      float acc[4] = {0, 0, 0, 0};
       const float* w = &tx.weights[size_t(x) * size_t(tx.stride)];
-      for (int k = 0; k < tx.count[size_t(x)]; ++k) {
-        const auto& p = src[size_t(y) * size_t(width_) + size_t(tx.first[size_t(x)] + k)];
-        for (int c = 0; c < 4; ++c) acc[size_t(c)] += p[size_t(c)] * w[k];
-      }
-      rows[size_t(y) * size_t(width) + size_t(x)] = acc;
+      const float* p = &line[size_t(tx.first[size_t(x)]) * 4];
+      for (int k = 0, n = tx.count[size_t(x)]; k < n; ++k, p += 4)
+        for (int c = 0; c < 4; ++c) acc[c] += p[c] * w[k];
+      for (int c = 0; c < 4; ++c) to[size_t(x) * 4 + size_t(c)] = acc[c];
     }
-  for (int y = 0; y < height; ++y)
+  };
+  for (int y = 0; y < height; ++y) {
+    const int first = ty.first[size_t(y)], count = ty.count[size_t(y)];
+    for (; made < first + count; ++made) filterRow(made);
+    std::fill(sum.begin(), sum.end(), 0.0f);
+    const float* w = &ty.weights[size_t(y) * size_t(ty.stride)];
+    for (int k = 0; k < count; ++k) {
+      const float* row = &filtered[size_t(first + k) % ring * across];
+      const float weight = w[k];
+      for (size_t i = 0; i < across; ++i) sum[i] += row[i] * weight;
+    }
+    Color32* result = &out->pixels_[size_t(y) * size_t(width)];
     for (int x = 0; x < width; ++x) {
-      std::array<float, 4> acc{};
-      const float* w = &ty.weights[size_t(y) * size_t(ty.stride)];
-      for (int k = 0; k < ty.count[size_t(y)]; ++k) {
-        const auto& p = rows[size_t(ty.first[size_t(y)] + k) * size_t(width) + size_t(x)];
-        for (int c = 0; c < 4; ++c) acc[size_t(c)] += p[size_t(c)] * w[k];
-      }
-      const float a = Mathf::Clamp(acc[3], 0.0f, 255.0f);
-      auto channel = [&](float v) {
-        return static_cast<uint8_t>(a > 0.5f ? Mathf::Clamp(static_cast<int>(std::lround(v * 255.0f / a)), 0, 255) : 0);
+      const float* p = &sum[size_t(x) * 4];
+      const float a = Mathf::Clamp(p[3], 0.0f, 255.0f);
+      // Rounded halves up; none of the colour where less than half a level of alpha is left.
+      const float toStraight = a > 0.5f ? 255.0f / a : 0.0f;
+      auto channel = [toStraight](float v) {
+        return static_cast<uint8_t>(Mathf::Clamp(v * toStraight + 0.5f, 0.0f, 255.0f));
       };
-      out->pixels_[size_t(y) * size_t(width) + size_t(x)] = {channel(acc[0]), channel(acc[1]), channel(acc[2]),
-                                                             static_cast<uint8_t>(std::lround(a))};
+      result[x] = {channel(p[0]), channel(p[1]), channel(p[2]), static_cast<uint8_t>(a + 0.5f)};
     }
+  }
   return out;
 }

@@ -5,6 +5,7 @@
 // that the renderer can tell when the GPU copy may go.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ class Texture2D : public std::enable_shared_from_this<Texture2D> {
   static std::shared_ptr<Texture2D> Create(int width, int height, Color32 fill = {0, 0, 0, 0});
   /// A PNG file, or null with one error line naming the file.
   static std::shared_ptr<Texture2D> Load(const std::string& path);
+  /// A width x height texture whose pixels `paint` writes (every one, rows bottom-up) when they are
+  /// first read or written, so that a picture no frame shows is never made. Its size is known at once.
+  static std::shared_ptr<Texture2D> CreateDeferred(int width, int height, std::function<void(Color32* pixels)> paint);
   /// Pixels given top row first, as images are stored in files.
   static std::shared_ptr<Texture2D> FromTopDownRgba(int width, int height, const uint8_t* rgba, int pitch);
 
@@ -31,10 +35,10 @@ class Texture2D : public std::enable_shared_from_this<Texture2D> {
   Color32 GetPixel(int x, int y) const;
   /// Outside the texture: ignored.
   void SetPixel(int x, int y, Color32 c);
-  const std::vector<Color32>& GetPixels32() const { return pixels_; }
+  const std::vector<Color32>& GetPixels32() const { return Painted(); }
   /// Row by row from the bottom, index y * width + x; a wrong length is refused with an error.
   void SetPixels32(const std::vector<Color32>& pixels);
-  std::vector<Color32>& pixels() { return pixels_; }
+  std::vector<Color32>& pixels() { return Painted(); }
   void Fill(Color32 c);
   /// Makes the written pixels visible to the renderer.
   void Apply() { ++version_; }
@@ -51,8 +55,15 @@ class Texture2D : public std::enable_shared_from_this<Texture2D> {
   Texture2D(int width, int height, Color32 fill);  // prefer Create
 
  private:
+  std::vector<Color32>& Painted() const {
+    if (paint_) Paint();
+    return pixels_;
+  }
+  void Paint() const;
+
   int width_, height_;
-  std::vector<Color32> pixels_;
+  mutable std::vector<Color32> pixels_;
+  mutable std::function<void(Color32*)> paint_;  // set until a deferred picture is made
   uint64_t version_ = 1;
   uint64_t serial_;
 };

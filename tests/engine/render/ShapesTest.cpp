@@ -43,19 +43,35 @@ TEST(Shapes, SpritesAreAntiAliasedSharedAndNamed) {
   EXPECT_GT(Shapes::Get(ShapeKind::RoundedRect)->border.x, 0) << "slices keep the corners";
   EXPECT_FALSE(Shapes::KindFromName("Hexagon"));
 }
-// Polygons are drawn with the distance taken only near their edges: every pixel still has the
-// coverage of its centre, at odd and even sizes, small and large.
-TEST(Shapes, DrawnPolygonsHaveTheCoverageOfEachPixelCentre) {
-  for (ShapeKind kind : {ShapeKind::Triangle, ShapeKind::Star})
-    for (int size : {4, 9, 64, 257}) {
-      auto texture = Shapes::Draw(kind, Color::white(), size);
-      int wrong = 0;
-      for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-          const float expected = Shapes::Coverage(kind, float(size), {float(x) + 0.5f, float(y) + 0.5f});
-          wrong += texture->GetPixel(x, y).a != std::lround(255 * expected);
-        }
-      EXPECT_EQ(wrong, 0) << Shapes::Name(kind) << " at " << size << " pixels";
-    }
+// Shapes are drawn with the distance taken only near their edges and the spans between filled
+// at once: every pixel still has the coverage of its centre, for each kind at odd and even sizes,
+// small and large, in opaque and half-transparent colours (the colour stays in the clear pixels).
+TEST(Shapes, DrawnShapesHaveTheCoverageOfEachPixelCentre) {
+  const ShapeKind kinds[] = {ShapeKind::Circle, ShapeKind::RoundedRect, ShapeKind::Triangle, ShapeKind::Star,
+                             ShapeKind::Ring};
+  const Color32 colours[] = {{255, 255, 255, 255}, {200, 40, 90, 128}};
+  for (ShapeKind kind : kinds)
+    for (int size : {4, 5, 9, 24, 64, 127, 128, 257, 301})
+      for (const Color32& colour : colours) {
+        auto texture = Shapes::Draw(kind, colour, size);
+        ASSERT_EQ(texture->width(), size);
+        int wrong = 0;
+        for (int y = 0; y < size; ++y)
+          for (int x = 0; x < size; ++x) {
+            const float coverage = Shapes::Coverage(kind, float(size), {float(x) + 0.5f, float(y) + 0.5f});
+            const uint8_t a = coverage <= 0   ? 0
+                              : coverage >= 1 ? colour.a
+                                              : static_cast<uint8_t>(std::lround(colour.a * coverage));
+            wrong += texture->GetPixel(x, y) != Color32{colour.r, colour.g, colour.b, a};
+          }
+        EXPECT_EQ(wrong, 0) << Shapes::Name(kind) << " at " << size << " pixels, alpha " << int(colour.a);
+      }
+}
+
+// A shape sprite's picture is made when it is first read, and then it is the picture drawn.
+TEST(Shapes, ASpritesPictureIsMadeWhenFirstRead) {
+  auto sprite = Shapes::Get(ShapeKind::Star, Color::green(), 96);
+  EXPECT_EQ(sprite->texture->width(), 96);
+  EXPECT_EQ(sprite->texture->GetPixels32(), Shapes::Draw(ShapeKind::Star, Color::green(), 96)->GetPixels32());
 }
 }  // namespace
