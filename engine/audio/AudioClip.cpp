@@ -1,8 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -76,15 +74,11 @@ std::shared_ptr<AudioClip> AudioClip::Open(const std::filesystem::path& file, st
   return clip;
 }
 
-AudioClip::~AudioClip() {
-  if (chunk_) Mix_FreeChunk(chunk_);
-}
-
-Mix_Chunk* AudioClip::chunk() {
-  if (chunkGeneration_ == deviceGeneration) return chunk_;
-  if (chunk_) Mix_FreeChunk(chunk_);
-  chunkGeneration_ = deviceGeneration;
-  chunk_ = Mix_LoadWAV(file.string().c_str());
-  if (!chunk_) Debug::LogError(fmt::format("{}: cannot be decoded: {}", file.string(), Mix_GetError()));
-  return chunk_;
+std::shared_ptr<const AudioSamples> AudioClip::Decoded(AudioFormat format) {
+  if (decodedFormat_ == format) return decoded_;
+  decodedFormat_ = format;
+  std::string error;
+  decoded_ = DecodeAudio(file, format, error);
+  if (!decoded_) Debug::LogError(fmt::format("{}: cannot be decoded: {}", file.string(), error));
+  return decoded_;
 }

@@ -1,20 +1,18 @@
 #pragma once
 // A sound loaded by path from a .wav or .ogg file under the asset roots. Its length is read from
 // the file without opening an audio device, so silent runs know how long sounds last; the
-// samples are decoded for the device on the first play with one.
+// samples are decoded for the device on the first play with one (engine/audio/AudioMixer.h).
 
 #include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/data/Resources.h"
-
-struct Mix_Chunk;
 
 class AudioClip {
  public:
-  ~AudioClip();
   std::string name;
   std::filesystem::path file;
   float length = 0;    // seconds
@@ -23,15 +21,13 @@ class AudioClip {
 
   /// Reads the header of a WAV (RIFF) or Ogg Vorbis file; false with `error` for anything else.
   static std::shared_ptr<AudioClip> Open(const std::filesystem::path& file, std::string& error);
-  /// The decoded chunk for the mixer (the device must be open); null if it cannot be decoded.
-  /// Decoded again after the device was reopened in another format.
-  Mix_Chunk* chunk();
-  /// Bumped by the audio system whenever it opens the device.
-  static inline int deviceGeneration = 0;
+  /// The samples converted to `format`, decoded on the first call and again when the format
+  /// changes; null (with one error line naming the file) if the file cannot be decoded.
+  std::shared_ptr<const AudioSamples> Decoded(AudioFormat format);
 
  private:
-  Mix_Chunk* chunk_ = nullptr;
-  int chunkGeneration_ = -1;
+  std::shared_ptr<const AudioSamples> decoded_;
+  AudioFormat decodedFormat_{0, 0};  // what decoded_ was made for, or failed for
 };
 
 template <>

@@ -1,10 +1,10 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Microphone.h"
 #include "engine/core/Debug.h"
@@ -13,7 +13,24 @@
 
 namespace {
 constexpr int kChannels = 32;
-int MixerVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+int MixerVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * AudioMixer::kMaxVolume + 0.5f); }
+
+// Holds the device's lock, which SDL also holds while the mixer fills a buffer.
+class DeviceLock {
+ public:
+  explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
+  ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+  DeviceLock(const DeviceLock&) = delete;
+  DeviceLock& operator=(const DeviceLock&) = delete;
+
+ private:
+  SDL_AudioDeviceID device_;
+};
+
+void MixInto(void* mixer, Uint8* stream, int bytes) {
+  auto& m = *static_cast<AudioMixer*>(mixer);
+  m.Mix(reinterpret_cast<int16_t*>(stream), bytes / (m.format().channels * static_cast<int>(sizeof(int16_t))));
+}
 }  // namespace
 
 AudioSystem& AudioSystem::Current() {
@@ -29,26 +46,45 @@ AudioSystem::~AudioSystem() {
 
 bool AudioSystem::OpenDevice() {
   if (open_) return true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-      Mix_OpenAudio(config_.sampleRate, AUDIO_S16SYS, config_.speakerChannels, config_.dspBufferSize) != 0) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Debug::LogError(fmt::format("Cannot open the audio device: {}; sounds stay silent", SDL_GetError()));
     return false;
   }
-  Mix_AllocateChannels(kChannels);
+  // The mixer works in the format asked for; SDL converts to what the hardware takes.
+  const bool valid = config_.sampleRate > 0 && config_.speakerChannels >= 1 && config_.speakerChannels <= 8 &&
+                     config_.dspBufferSize >= 1 && config_.dspBufferSize <= 65535;
+  auto mixer = std::make_unique<AudioMixer>(kChannels, AudioFormat{config_.sampleRate, config_.speakerChannels});
+  SDL_AudioSpec want{};
+  want.freq = config_.sampleRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = static_cast<Uint8>(config_.speakerChannels);
+  want.samples = static_cast<Uint16>(config_.dspBufferSize);
+  want.callback = MixInto;
+  want.userdata = mixer.get();
+  SDL_AudioSpec have{};
+  device_ = valid ? SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0) : 0;
+  if (device_ == 0) {
+    Debug::LogError(fmt::format("Cannot open the audio device: {}; sounds stay silent",
+                                valid ? SDL_GetError() : "no such sample rate, speaker count or buffer size"));
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  mixer_ = std::move(mixer);
   channels_.assign(kChannels, nullptr);
   open_ = true;
-  ++AudioClip::deviceGeneration;
+  SDL_PauseAudioDevice(device_, 0);
   return true;
 }
 
 void AudioSystem::CloseDevice() {
   if (!open_) return;
   StopMusic();
-  Mix_HaltChannel(-1);
   for (AudioSource* s : playing_) s->channel_ = -1;
   playing_.clear();
   channels_.clear();
-  Mix_CloseAudio();
+  SDL_CloseAudioDevice(device_);  // waits for a buffer being mixed
+  device_ = 0;
+  mixer_.reset();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   open_ = false;
 }
@@ -62,31 +98,38 @@ bool AudioSystem::Reset(const AudioConfiguration& config) {
 
 int AudioSystem::Play(AudioSource* source, AudioClip& clip, bool loop) {
   if (!open_) return -1;
-  Mix_Chunk* chunk = clip.chunk();
-  if (!chunk) return -1;
+  auto samples = clip.Decoded(mixer_->format());
+  if (!samples) return -1;
+  DeviceLock lock(device_);
   int channel = -1;
   for (int i = 0; i < kChannels && channel < 0; ++i)
-    if (!channels_[static_cast<size_t>(i)] || !Mix_Playing(i)) channel = i;
+    if (!channels_[static_cast<size_t>(i)] || !mixer_->Playing(i)) channel = i;
   if (channel < 0) {
     Debug::LogWarning("Every audio channel is busy; a sound is dropped");
     return -1;
   }
   if (AudioSource* previous = channels_[static_cast<size_t>(channel)]) Forget(previous);
-  channel = Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
-  if (channel < 0) return -1;
+  // The source's volume from the first buffer on, not from the next frame's volume pass.
+  source->appliedVolume_ = source->mute ? 0 : MixerVolume(source->volume * masterVolume);
+  mixer_->SetVolume(channel, source->appliedVolume_);
+  mixer_->Play(channel, std::move(samples), loop);
   channels_[static_cast<size_t>(channel)] = source;
   playing_.push_back(source);
-  source->appliedVolume_ = -1;
   return channel;
 }
 
 void AudioSystem::Stop(AudioSource* source, int channel) {
-  if (open_ && channel >= 0 && channels_[static_cast<size_t>(channel)] == source) Mix_HaltChannel(channel);
+  if (open_ && channel >= 0 && channels_[static_cast<size_t>(channel)] == source) {
+    DeviceLock lock(device_);
+    mixer_->Halt(channel);
+  }
   Forget(source);
 }
 
 bool AudioSystem::Playing(const AudioSource* source, int channel) const {
-  return open_ && channel >= 0 && channels_[static_cast<size_t>(channel)] == source && Mix_Playing(channel);
+  if (!open_ || channel < 0 || channels_[static_cast<size_t>(channel)] != source) return false;
+  DeviceLock lock(device_);
+  return mixer_->Playing(channel);
 }
 
 void AudioSystem::Forget(AudioSource* source) {
@@ -103,9 +146,10 @@ void AudioSystem::PollInput() {
 
 void AudioSystem::AnimationStep() {
   if (!open_) return;
+  DeviceLock lock(device_);
   for (AudioSource* s : playing_) {
     int v = s->mute ? 0 : MixerVolume(s->volume * masterVolume);
-    if (v != s->appliedVolume_) Mix_Volume(s->channel_, s->appliedVolume_ = v);
+    if (v != s->appliedVolume_) mixer_->SetVolume(s->channel_, s->appliedVolume_ = v);
   }
   ApplyMusicVolume();
 }
@@ -119,31 +163,34 @@ void AudioSystem::PlayMusic(const std::shared_ptr<AudioClip>& clip, bool loop) {
   musicLoop_ = loop;
   musicStarted_ = Time::realtimeSinceStartupAsDouble;
   if (!open_) return;
-  Mix_Music* stream = Mix_LoadMUS(clip->file.string().c_str());
-  if (!stream) {
-    Debug::LogError(fmt::format("{}: cannot be streamed: {}", clip->file.string(), Mix_GetError()));
-    return;
-  }
-  musicStream_ = stream;
+  auto samples = clip->Decoded(mixer_->format());
+  if (!samples) return;
+  DeviceLock lock(device_);
+  musicOnMixer_ = true;
   ApplyMusicVolume();
-  Mix_PlayMusic(stream, loop ? -1 : 1);
+  mixer_->PlayMusic(std::move(samples), loop);
 }
 
 void AudioSystem::StopMusic() {
-  if (musicStream_) {
-    Mix_HaltMusic();
-    Mix_FreeMusic(static_cast<Mix_Music*>(musicStream_));
-    musicStream_ = nullptr;
+  if (musicOnMixer_) {
+    DeviceLock lock(device_);
+    mixer_->HaltMusic();
+    musicOnMixer_ = false;
   }
   music_.reset();
 }
 
 bool AudioSystem::musicPlaying() const {
   if (!music_) return false;
-  if (open_) return musicStream_ && Mix_PlayingMusic();
+  if (open_) {
+    if (!musicOnMixer_) return false;
+    DeviceLock lock(device_);
+    return mixer_->MusicPlaying();
+  }
   return musicLoop_ || Time::realtimeSinceStartupAsDouble - musicStarted_ < music_->length;
 }
 
+// With the device locked.
 void AudioSystem::ApplyMusicVolume() {
-  if (musicStream_) Mix_VolumeMusic(musicMute ? 0 : MixerVolume(musicVolume * masterVolume));
+  if (musicOnMixer_) mixer_->SetMusicVolume(musicMute ? 0 : MixerVolume(musicVolume * masterVolume));
 }

@@ -1,20 +1,24 @@
 #pragma once
-// The world's audio: the mixer device when there is one, the sources playing on it, the one
-// music stream and the configuration. Headless runs and tests never open a device: sources
-// then keep their playing state by the real-time clock (a clip plays for its length), and
-// nothing is heard. Added to the world on first use; the app opens the device for a window.
+// The world's audio: the audio device and our mixer on it when there is one, the sources playing
+// on it, the one music channel and the configuration. Headless runs and tests never open a
+// device: sources then keep their playing state by the real-time clock (a clip plays for its
+// length), and nothing is heard. Added to the world on first use; the app opens the device for a
+// window. The mixer runs on SDL's audio thread; every call into it here holds the device's lock.
 //
 // Each frame (in the animation step) the volumes and mutes of playing sources reach the mixer.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/EngineSystem.h"
 
 class AudioSource;
 class AudioClip;
 
 struct AudioConfiguration {
+  /// The device's samples per second, which every clip is converted to.
   int sampleRate = 44100;
   /// Samples per mixing buffer: smaller is quicker to react, larger is safer from drop-outs.
   int dspBufferSize = 1024;
@@ -45,7 +49,7 @@ class AudioSystem : public EngineSystem {
   bool Playing(const AudioSource* source, int channel) const;
   void Forget(AudioSource* source);
 
-  /// The one music stream (long tracks are streamed, not decoded whole).
+  /// The one music channel (the track is decoded whole when it starts, as sounds are).
   void PlayMusic(const std::shared_ptr<AudioClip>& clip, bool loop);
   void StopMusic();
   bool musicPlaying() const;
@@ -63,5 +67,7 @@ class AudioSystem : public EngineSystem {
   std::shared_ptr<AudioClip> music_;
   bool musicLoop_ = false;
   double musicStarted_ = 0;
-  void* musicStream_ = nullptr;  // Mix_Music
+  bool musicOnMixer_ = false;
+  uint32_t device_ = 0;  // SDL_AudioDeviceID
+  std::unique_ptr<AudioMixer> mixer_;
 };

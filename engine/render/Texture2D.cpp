@@ -1,14 +1,13 @@
 #include "engine/render/Texture2D.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
+#include <png.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cmath>
+#include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -55,23 +54,88 @@ std::shared_ptr<Texture2D> Texture2D::FromTopDownRgba(int width, int height, con
   return texture;
 }
 
+namespace {
+struct PngRead {
+  std::vector<uint8_t> rgba;  // top row first
+  std::vector<png_bytep> rows;
+  png_uint_32 width = 0, height = 0;
+  char error[256] = "";
+};
+
+void OnPngError(png_structp png, png_const_charp message) {
+  auto* read = static_cast<PngRead*>(png_get_error_ptr(png));
+  std::snprintf(read->error, sizeof read->error, "%s", message);
+  png_longjmp(png, 1);
+}
+
+void OnPngWarning(png_structp, png_const_charp) {}
+
+// Every PNG colour type, bit depth and interlace comes out as 8-bit RGBA: palettes and grey are
+// expanded, transparency chunks become alpha, 16-bit samples are scaled down, and an alpha of
+// 255 is added where the file has none. libpng reports errors by a long jump back here, so
+// what changes after the jump is set lives in `read`, outside this frame.
+bool ReadPng(std::FILE* file, PngRead& read) {
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &read, OnPngError, OnPngWarning);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!info) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    std::snprintf(read.error, sizeof read.error, "out of memory");
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return false;
+  }
+  png_init_io(png, file);
+  png_read_info(png, info);
+  const png_byte type = png_get_color_type(png, info);
+  if (type == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+  if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA) {
+    png_set_expand_gray_1_2_4_to_8(png);
+    png_set_gray_to_rgb(png);
+  }
+  if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+  png_set_scale_16(png);
+  png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  read.width = png_get_image_width(png, info);
+  read.height = png_get_image_height(png, info);
+  if (png_get_rowbytes(png, info) != static_cast<size_t>(read.width) * 4)
+    png_error(png, "an unexpected row layout after conversion");
+  read.rgba.resize(static_cast<size_t>(read.width) * read.height * 4);
+  read.rows.resize(read.height);
+  for (png_uint_32 y = 0; y < read.height; ++y) read.rows[y] = read.rgba.data() + static_cast<size_t>(y) * read.width * 4;
+  png_read_image(png, read.rows.data());
+  png_read_end(png, nullptr);
+  png_destroy_read_struct(&png, &info, nullptr);
+  return true;
+}
+}  // namespace
+
 std::shared_ptr<Texture2D> Texture2D::Load(const std::string& path) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (!loaded) {
-    Debug::LogError(fmt::format("Cannot load the picture {}: {}", path, IMG_GetError()));
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) {
+    Debug::LogError(fmt::format("Cannot load the picture {}: {}", path, std::strerror(errno)));
     return nullptr;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) {
-    Debug::LogError(fmt::format("Cannot convert the picture {}: {}", path, SDL_GetError()));
+  png_byte signature[8] = {};
+  const bool isPng = std::fread(signature, 1, sizeof signature, file) == sizeof signature &&
+                     png_sig_cmp(signature, 0, sizeof signature) == 0;
+  PngRead read;
+  bool ok = false;
+  if (!isPng) std::snprintf(read.error, sizeof read.error, "not a PNG file");
+  else {
+    std::rewind(file);
+    ok = ReadPng(file, read);
+  }
+  std::fclose(file);
+  if (!ok) {
+    Debug::LogError(fmt::format("Cannot load the picture {}: {}", path, read.error));
     return nullptr;
   }
-  SDL_LockSurface(rgba);
-  auto texture = FromTopDownRgba(rgba->w, rgba->h, static_cast<const uint8_t*>(rgba->pixels), rgba->pitch);
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
-  return texture;
+  return FromTopDownRgba(static_cast<int>(read.width), static_cast<int>(read.height), read.rgba.data(),
+                         static_cast<int>(read.width) * 4);
 }
 
 Color32 Texture2D::GetPixel(int x, int y) const {
