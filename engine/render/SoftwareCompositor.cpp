@@ -24,6 +24,8 @@ SoftwareCompositor::SoftwareCompositor(uint32_t* pixels, int width, int height, 
 
 SoftwareCompositor::~SoftwareCompositor() {
   for (auto& [key, picture] : pictures_) pixman_image_unref(picture.image);
+  for (auto& [key, turned] : turned_)
+    if (turned.image) pixman_image_unref(turned.image);
   if (frame_) pixman_image_unref(frame_);
 }
 
@@ -136,20 +138,79 @@ bool SoftwareCompositor::BlendTriangles(const PictureKey& key, uint64_t version,
   if (tint.a == 0) return true;
   const Picture* p = Premultiplied(key, version, top, rowStep, width, height, tint);
   if (!p) return false;
-  for (const Triangle& t : prepared) BlendTriangle(*p, width, t);
+  if (BlendKept({key, Pack(tint)}, version, *p, width, prepared)) return true;
+  const Target frame{pixels_, stride_, {0, 0}, clip_};
+  for (const Triangle& t : prepared) BlendTriangle(*p, width, t, frame);
   return true;
 }
 
-void SoftwareCompositor::BlendTriangle(const Picture& picture, int pictureWidth, Triangle t) {
+namespace {
+// The pixels of a triangle's corners' bounding rect (corners in half pixels), as SDL takes it.
+SoftwareCompositor::Box CornerBounds(const Triangle& t) {
+  const int minX = std::min({t.corner[0].x, t.corner[1].x, t.corner[2].x});
+  const int maxX = std::max({t.corner[0].x, t.corner[1].x, t.corner[2].x});
+  const int minY = std::min({t.corner[0].y, t.corner[1].y, t.corner[2].y});
+  const int maxY = std::max({t.corner[0].y, t.corner[1].y, t.corner[2].y});
+  return {minX >> 1, minY >> 1, (minX >> 1) + ((maxX - minX) >> 1), (minY >> 1) + ((maxY - minY) >> 1)};
+}
+}  // namespace
+
+bool SoftwareCompositor::BlendKept(const TintedKey& key, uint64_t version, const Picture& picture, int width,
+                                   const std::vector<Triangle>& triangles) {
+  // One quad's two triangles cover each pixel at most once, so laid out over nothing and then
+  // blended over the frame they leave what blending them straight would (within pixman's rounding).
+  if (triangles.size() != 2) return false;
+  TurnedKey turnedKey{key, version, {}};
+  auto& numbers = std::get<2>(turnedKey);
+  for (size_t i = 0; i < 2; ++i)
+    for (int k = 0; k < 3; ++k) {
+      const Triangle& t = triangles[i];
+      const size_t at = i * 12 + size_t(k) * 4;
+      numbers[at] = t.corner[k].x;
+      numbers[at + 1] = t.corner[k].y;
+      numbers[at + 2] = t.texel[k].x;
+      numbers[at + 3] = t.texel[k].y;
+    }
+  auto [entry, made] = turned_.try_emplace(turnedKey);
+  Turned& kept = entry->second;
+  const bool again = !made && kept.drawnInFrame == frameIndex_ - 1;
+  if (!made && kept.drawnInFrame == frameIndex_ && !kept.image) return false;  // twice in one frame
+  kept.drawnInFrame = frameIndex_;
+  if (!kept.image) {
+    if (!again) return false;  // a picture turned anew each frame is drawn straight
+    Box box{width_, height_, 0, 0};
+    for (const Triangle& t : triangles) {
+      const Box b = CornerBounds(t);
+      box = {std::min(box.x0, b.x0), std::min(box.y0, b.y0), std::max(box.x1, b.x1), std::max(box.y1, b.y1)};
+    }
+    box = {std::max(box.x0, 0), std::max(box.y0, 0), std::min(box.x1, width_), std::min(box.y1, height_)};
+    if (box.x1 <= box.x0 || box.y1 <= box.y0) return true;  // nothing of it on the frame
+    const int w = box.x1 - box.x0, h = box.y1 - box.y0;
+    kept.bits.assign(size_t(w) * size_t(h), 0);
+    kept.image = pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, w, h, kept.bits.data(), w * 4);
+    if (!kept.image) {
+      turned_.erase(entry);
+      return false;
+    }
+    kept.box = box;
+    const Target laidOut{kept.bits.data(), w * 4, {box.x0, box.y0}, box};
+    for (const Triangle& t : triangles) BlendTriangle(picture, width, t, laidOut);
+  }
+  const Box& b = kept.box;
+  pixman_image_composite32(PIXMAN_OP_OVER, kept.image, nullptr, frame_, 0, 0, 0, 0, b.x0, b.y0, b.x1 - b.x0,
+                           b.y1 - b.y0);
+  return true;
+}
+
+void SoftwareCompositor::BlendTriangle(const Picture& picture, int pictureWidth, const Triangle& t,
+                                       const Target& target) {
   const Vector2Int d0 = t.corner[0], d1 = t.corner[1], d2 = t.corner[2];
   int64_t area = Edge(d0, d1, d2.x, d2.y);
   if (area == 0) return;
-  // The pixels of the corners' bounding rect (corners in half pixels), within the clip.
-  const int minX = std::min({d0.x, d1.x, d2.x}), maxX = std::max({d0.x, d1.x, d2.x});
-  const int minY = std::min({d0.y, d1.y, d2.y}), maxY = std::max({d0.y, d1.y, d2.y});
-  const int bx = minX >> 1, by = minY >> 1;
-  const int x0 = std::max(bx, clip_.x0), x1 = std::min(bx + ((maxX - minX) >> 1), clip_.x1);
-  const int y0 = std::max(by, clip_.y0), y1 = std::min(by + ((maxY - minY) >> 1), clip_.y1);
+  // The pixels of the corners' bounding rect, within the target's box.
+  const Box bounds = CornerBounds(t);
+  const int x0 = std::max(bounds.x0, target.box.x0), x1 = std::min(bounds.x1, target.box.x1);
+  const int y0 = std::max(bounds.y0, target.box.y0), y1 = std::min(bounds.y1, target.box.y1);
   if (x0 >= x1 || y0 >= y1) return;
 
   const bool clockwise = area > 0;
@@ -194,7 +255,9 @@ void SoftwareCompositor::BlendTriangle(const Picture& picture, int pictureWidth,
     const int64_t u = w0 * ax + w1 * bxs + s2.x * area, v = w0 * ay + w1 * bys + s2.y * area;
     // Quotient and remainder stepped along the row (they fit 32 bits: the area does).
     int32_t uq = int32_t(u / area), ur = int32_t(u % area), vq = int32_t(v / area), vr = int32_t(v % area);
-    uint32_t* out = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(pixels_) + ptrdiff_t(y) * stride_) + x0;
+    uint32_t* out = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(target.pixels) +
+                                                 ptrdiff_t(y - target.origin.y) * target.stride) +
+                    (x0 - target.origin.x);
     for (int64_t k = first; k <= last; ++k) {
       const uint32_t s = texels[size_t(vq) * size_t(pictureWidth) + size_t(uq)];
       const uint32_t a = s >> 24;
@@ -225,6 +288,11 @@ void SoftwareCompositor::EndFrame() {
   std::erase_if(pictures_, [this](auto& entry) {
     if (entry.second.usedInFrame == frameIndex_) return false;
     pixman_image_unref(entry.second.image);
+    return true;
+  });
+  std::erase_if(turned_, [this](auto& entry) {
+    if (entry.second.drawnInFrame == frameIndex_) return false;
+    if (entry.second.image) pixman_image_unref(entry.second.image);
     return true;
   });
   ++frameIndex_;

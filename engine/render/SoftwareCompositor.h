@@ -11,8 +11,13 @@
 // 256), a unit or two apart. Textured triangles (turned pictures) take the texels SDL's software
 // triangles take, pixel for pixel: the same edge functions on half-pixel points, the same
 // top-left rule and integer texel steps, and SDL's own blend; only each row's covered span is
-// visited, and the texel is stepped along it without a division per pixel.
+// visited, and the texel is stepped along it without a division per pixel. A turned picture
+// drawn the same (picture, tint, corners and texels) in two frames running is kept turned: its
+// texels laid out once over its bounding box, then blended by pixman like an upright copy
+// (within a unit of the direct blend) for as long as it is drawn so every frame; one turned
+// anew each frame is blended directly.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -71,16 +76,38 @@ class SoftwareCompositor {
     int64_t usedInFrame = 0;
   };
   using TintedKey = std::tuple<PictureKey, uint32_t>;
+  /// A turned picture laid out over its bounding box (clipped to the frame), premultiplied and
+  /// see-through where no triangle covers it.
+  struct Turned {
+    pixman_image_t* image = nullptr;
+    std::vector<uint32_t> bits;
+    Box box;
+    int64_t drawnInFrame = -1;
+  };
+  /// The picture, its version and tint, and the triangles' corners and texels as drawn.
+  using TurnedKey = std::tuple<TintedKey, uint64_t, std::array<int, 24>>;
+  /// Where a triangle's texels are blended: the frame, or a kept result whose first pixel is
+  /// the frame's pixel `origin`; only the frame pixels of `box` are drawn.
+  struct Target {
+    uint32_t* pixels;
+    int stride;
+    Vector2Int origin;
+    Box box;
+  };
 
   /// The premultiplied copy of the tinted picture, made when it is missing or out of date.
   Picture* Premultiplied(const PictureKey& key, uint64_t version, const Color32* top, std::ptrdiff_t rowStep, int width,
                          int height, Color32 tint);
-  void BlendTriangle(const Picture& picture, int width, Triangle t);
+  /// Blends the triangles from a kept turned result; false when it is not kept (yet).
+  bool BlendKept(const TintedKey& key, uint64_t version, const Picture& picture, int width,
+                 const std::vector<Triangle>& triangles);
+  void BlendTriangle(const Picture& picture, int width, const Triangle& t, const Target& target);
 
   pixman_image_t* frame_;
   uint32_t* pixels_;
   int width_, height_, stride_;
   Box clip_;
   std::map<TintedKey, Picture> pictures_;
+  std::map<TurnedKey, Turned> turned_;
   int64_t frameIndex_ = 0;
 };

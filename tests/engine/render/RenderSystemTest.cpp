@@ -242,6 +242,57 @@ TEST_F(RenderSystemTest, TurnedAndScaledSlicedPanelsShowNoBackgroundInsideTheirO
     EXPECT_GT(inside, 1000) << c.degrees;
     EXPECT_EQ(background, 0) << "turned " << c.degrees << " degrees, scaled " << c.scale;
     Object::Destroy(panel->gameObject());
+    Step();  // gone before the next panel is drawn, so that it hides no hole in it
+  }
+}
+
+TEST_F(RenderSystemTest, TurnedSlicedPanelsCoverTheirInsideExactlyOnce) {
+  Camera* camera = MakeCamera(kBackground);
+  Canvas* canvas = MakeCanvas("Canvas", camera);
+  // Half see-through black, so that a pixel blended twice (slices overlapping) shows darker and
+  // one left out (a seam) shows the background.
+  auto once = [](uint8_t c) { return uint8_t(c - c * 128 / 255); };
+  const Color32 expected{once(kBackground.r), once(kBackground.g), once(kBackground.b), 255};
+  struct Case {
+    float degrees;
+    Vector2 size;
+    int texture = 128;  // the shape's size: its border in texels
+    float scale = 1;    // scaled copies have borders that end between texels
+    Vector2 at{};
+  };
+  // The telephone level's note, thin and wide bars, fractional places and borders.
+  const Case cases[] = {
+      {4, {420, 220}},          {3, {800, 60}, 128, 1, {0.37f, 0.29f}}, {7, {420, 120}, 64},
+      {30, {420, 120}, 256},    {33, {300, 300}, 128, 0.6f},           {45, {420, 120}, 128, 1.7f, {0.5f, 0.5f}},
+      {-12, {600, 90}, 64, 1.3f}, {60.5f, {420, 220}, 256, 0.83f},     {88.6f, {800, 60}, 128, 1, {0.11f, 0.73f}},
+  };
+  for (const Case& c : cases) {
+    Image* panel = Graphic("Panel", canvas->transform(), c.at, c.size, Color(Color32{0, 0, 0, 128}));
+    panel->sprite = Shapes::Get(ShapeKind::RoundedRect, Color::white(), c.texture);
+    panel->type = ImageType::Sliced;
+    panel->transform()->SetLocalEulerAngles({0, 0, c.degrees});
+    panel->transform()->SetLocalScale({c.scale, c.scale, 1});
+    // Every pixel of the panel less a margin of its rounded corners (across a thin panel, its
+    // middle half), drawn straight in the first frame and from the kept turned slices in the next.
+    const float a = c.degrees * Mathf::Deg2Rad, halfW = c.size.x / 2 * c.scale - 60,
+                halfH = c.size.y / 2 * c.scale - std::min(60.0f, c.size.y / 4 * c.scale);
+    for (int drawn = 0; drawn < 2; ++drawn) {
+      auto frame = Frame();
+      int wrong = 0, inside = 0;
+      for (int y = 960 - 450; y < 960 + 450; ++y)
+        for (int x = 540 - 450; x < 540 + 450; ++x) {
+          const float dx = float(x) + 0.5f - 540 - c.at.x, dy = float(y) + 0.5f - 960 - c.at.y;
+          const float u = dx * std::cos(a) + dy * std::sin(a), v = -dx * std::sin(a) + dy * std::cos(a);
+          if (std::fabs(u) > halfW || std::fabs(v) > halfH) continue;
+          ++inside;
+          wrong += !Close(frame->GetPixel(x, y), expected, 2);
+        }
+      EXPECT_GT(inside, 1000) << c.degrees;
+      EXPECT_EQ(wrong, 0) << "turned " << c.degrees << ", " << c.size.x << " x " << c.size.y << " from a "
+                          << c.texture << "-pixel shape, scaled " << c.scale << ", frame " << drawn;
+    }
+    Object::Destroy(panel->gameObject());
+    Step();  // gone before the next panel is drawn
   }
 }
 

@@ -337,7 +337,9 @@ TEST(SdlRenderTargetTest, TurnedPicturesTakeTheTexelsOfSdlsTriangles) {
 
   auto target = SdlRenderTarget::CreateOffscreen(kSize, kSize);
   ASSERT_TRUE(target);
-  for (int frame = 0; frame < 2; ++frame) {  // the second from the kept premultiplied pictures
+  // The second frame from the kept premultiplied pictures, laid out turned; the third from
+  // those layouts.
+  for (int frame = 0; frame < 3; ++frame) {
     SCOPED_TRACE(frame);
     target->Begin(Color::black());
     target->SetViewport({viewport.x, viewport.y}, {viewport.w, viewport.h}, background);
@@ -348,6 +350,54 @@ TEST(SdlRenderTargetTest, TurnedPicturesTakeTheTexelsOfSdlsTriangles) {
       const int indices[6] = {0, 1, 2, 2, 3, 0};
       target->Draw(t.texture, corners.data(), 4, indices, 6);
     }
+    auto drawn = target->ReadPixels();
+    target->End();
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(Differences(*drawn, expected), 0);
+  }
+}
+
+// A turned picture kept laid out from one frame to the next is laid out again, or drawn
+// straight, as soon as anything of it changes: its pixels, its angle or place, its tint; a
+// change of clip alone only cuts the kept layout differently.
+TEST(SdlRenderTargetTest, KeptTurnedPicturesFollowEveryChange) {
+  auto picture = Pattern();
+  const Color background{0.2f, 0.6f, 0.3f, 1};
+  const SDL_Rect viewport{0, 0, kSize, kSize};
+  struct Frame {
+    const char* what;
+    Turned turned;
+    bool repaint = false;  // the picture's pixels change before the frame
+  };
+  const Turned still{picture.get(), {48.5f, 47}, {70, 40}, 23, {255, 255, 255, 255}};
+  Turned moved = still, turned = still, tinted = still, clipped = still;
+  moved.centre.x += 3;
+  turned.degrees = 24;
+  tinted.color = {255, 180, 90, 200};
+  clipped.clip = {20, 30, 40, 25};
+  const Frame frames[] = {
+      {"first", still},       {"again", still},  {"kept", still},     {"kept, clipped", clipped},
+      {"repainted", still, true}, {"kept anew", still}, {"moved", moved}, {"moved again", moved},
+      {"turned", turned},     {"tinted", tinted}, {"tinted again", tinted},
+  };
+  auto target = SdlRenderTarget::CreateOffscreen(kSize, kSize);
+  ASSERT_TRUE(target);
+  int repaints = 0;
+  for (const Frame& f : frames) {
+    SCOPED_TRACE(f.what);
+    if (f.repaint) {
+      ++repaints;
+      for (Color32& p : picture->pixels()) p = {uint8_t(255 - p.r), p.b, uint8_t(p.g + 40 * repaints), p.a};
+      picture->Apply();
+    }
+    const std::vector<Color32> expected = PlainSdlTriangles({f.turned}, background, viewport);
+    target->Begin(Color::black());
+    target->SetViewport({viewport.x, viewport.y}, {viewport.w, viewport.h}, background);
+    const Rect clip{float(f.turned.clip.x), float(f.turned.clip.y), float(f.turned.clip.w), float(f.turned.clip.h)};
+    target->SetClip(f.turned.clip.w > 0 ? &clip : nullptr);
+    const std::vector<Vertex> corners = Corners(f.turned);
+    const int indices[6] = {0, 1, 2, 2, 3, 0};
+    target->Draw(f.turned.texture, corners.data(), 4, indices, 6);
     auto drawn = target->ReadPixels();
     target->End();
     ASSERT_TRUE(drawn);
