@@ -1,7 +1,7 @@
 // The profile's costs: saving one changed field (a plain one, and a protected one that also
 // rewrites its digest row), and loading a profile with 1,000 completed levels. The file lives in
-// a temporary folder on the same disk as the real data folder would, so each commit pays for
-// SQLite's journal and sync. Report medians: --benchmark_repetitions=9.
+// a temporary folder on the same disk as the real data folder would, in the write-ahead-log mode
+// the game keeps it in, so each commit pays for its synced append to the log. Report medians: --benchmark_repetitions=9.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -33,6 +33,7 @@ class ProfileFile {
   void Open() {
     UserDBManager::database = std::make_shared<SQLiteDB2>();
     UserDBManager::database->Open(Path(), true);
+    UserDBManager::database->UseWriteAheadLog();
     auto& db = UserDBManager::database;
     UserDBManager::userDevice = WriteableDBTable2::Create<UserDeviceTable>(db);
     UserDBManager::user = WriteableDBTable2::Create<UserTable>(db);

@@ -71,6 +71,17 @@ void SQLiteDB2::Open(const std::string& filename, bool createIfNotExist) {
   }
 }
 
+bool SQLiteDB2::UseWriteAheadLog() {
+  try {
+    auto query = Query("PRAGMA journal_mode = WAL;");
+    const bool wal = query->Step() && query->GetString("journal_mode") == "wal";
+    query->Release();
+    return wal;
+  } catch (const SQLiteError&) {
+    return false;
+  }
+}
+
 void SQLiteDB2::Close() {
   if (!_db) return;
   std::vector<SQLiteQuery2*> open;

@@ -49,6 +49,11 @@ class SQLiteDB2 {
   void Open(const std::string& filename, bool createIfNotExist);
   /// Releases every registered statement, then closes. Closing a closed database does nothing.
   void Close();
+  /// Commits append to a write-ahead log from now on (the mode is kept in the file): one synced
+  /// write each, where a rollback journal is made, synced and deleted around the file's own
+  /// synced write. False, with the mode unchanged, where the log cannot be kept (a read-only
+  /// folder, a file that is not a database).
+  bool UseWriteAheadLog();
   /// Close, once.
   void Dispose();
   sqlite3* Connection() const { return _db; }

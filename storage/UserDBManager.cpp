@@ -32,16 +32,6 @@ void CheckReadable(SQLiteDB2& db) {
   query->Release();
   if (verdict != "ok") throw SQLiteError("DB: damaged: " + verdict);
 }
-
-// Commits append to a write-ahead log: one synced write each, where a rollback journal is made,
-// synced and deleted around the file's own synced write. Where the log cannot be kept (a
-// read-only folder), the file stays in the mode it has.
-void UseWriteAheadLog(SQLiteDB2& db) {
-  try {
-    db.Exec("PRAGMA journal_mode = WAL;");
-  } catch (const SQLiteError&) {
-  }
-}
 }  // namespace
 
 std::filesystem::path UserDBManager::FilePath() { return DataFolder::Path() / UserDBFilename; }
@@ -77,7 +67,7 @@ Routine UserDBManager::InitWithDelay() {
   try {
     database->Open(file.string(), true);
     CheckReadable(*database);
-    UseWriteAheadLog(*database);
+    database->UseWriteAheadLog();  // where it cannot, the file keeps its rollback journal
   } catch (const SQLiteError& e) {
     Debug::LogError("Error open user DB");
     Debug::LogWarning(fmt::format("{}: {}", file.string(), e.what()));

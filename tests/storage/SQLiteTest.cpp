@@ -166,3 +166,27 @@ TEST_F(SQLiteTest, OpenAndCloseErrors) {
   db.Close();
   EXPECT_FALSE(db.IsOpen());
 }
+
+// The profile's commits go to a write-ahead log; the mode stays with the file, and what was
+// committed is all in the file once it is closed.
+TEST_F(SQLiteTest, TheWriteAheadLogIsKeptInTheFileAndFoldedInOnClose) {
+  ASSERT_TRUE(db.UseWriteAheadLog());
+  db.Exec("INSERT INTO t (n) VALUES ('kept');");
+  db.Close();
+  EXPECT_FALSE(std::filesystem::exists(temp.path() / "t.db-wal"));
+  SQLiteDB2 again;
+  again.Open(file.string(), false);
+  auto mode = again.Query("PRAGMA journal_mode;");
+  ASSERT_TRUE(mode->Step());
+  EXPECT_EQ(mode->GetString("journal_mode"), "wal");
+  mode->Release();
+  auto row = again.Query("SELECT n FROM t;");
+  ASSERT_TRUE(row->Step());
+  EXPECT_EQ(row->GetString("n"), "kept");
+  row->Release();
+
+  std::ofstream(temp.path() / "text.db") << "this is not a database, only some text that is long enough";
+  SQLiteDB2 text;
+  text.Open((temp.path() / "text.db").string(), false);
+  EXPECT_FALSE(text.UseWriteAheadLog());
+}
