@@ -110,7 +110,7 @@ int AudioSystem::Play(AudioSource* source, AudioClip& clip, bool loop) {
   }
   if (AudioSource* previous = channels_[static_cast<size_t>(channel)]) Forget(previous);
   // The source's volume from the first buffer on, not from the next frame's volume pass.
-  source->appliedVolume_ = source->mute ? 0 : MixerVolume(source->volume * masterVolume);
+  source->appliedVolume_ = SourceVolume(*source);
   mixer_->SetVolume(channel, source->appliedVolume_);
   mixer_->Play(channel, std::move(samples), loop);
   channels_[static_cast<size_t>(channel)] = source;
@@ -148,7 +148,7 @@ void AudioSystem::AnimationStep() {
   if (!open_) return;
   DeviceLock lock(device_);
   for (AudioSource* s : playing_) {
-    int v = s->mute ? 0 : MixerVolume(s->volume * masterVolume);
+    const int v = SourceVolume(*s);
     if (v != s->appliedVolume_) mixer_->SetVolume(s->channel_, s->appliedVolume_ = v);
   }
   ApplyMusicVolume();
@@ -188,6 +188,10 @@ bool AudioSystem::musicPlaying() const {
     return mixer_->MusicPlaying();
   }
   return musicLoop_ || Time::realtimeSinceStartupAsDouble - musicStarted_ < music_->length;
+}
+
+int AudioSystem::SourceVolume(const AudioSource& source) const {
+  return source.mute ? 0 : MixerVolume(source.volume * masterVolume);
 }
 
 // With the device locked.

@@ -60,6 +60,8 @@ class AudioSystem : public EngineSystem {
  private:
   void CloseDevice();
   void ApplyMusicVolume();
+  /// The mixer volume a source plays at: its own times the master volume, 0 when muted.
+  int SourceVolume(const AudioSource& source) const;
   AudioConfiguration config_;
   bool open_ = false;
   std::vector<AudioSource*> channels_;  // owner of each mixer channel, null when free

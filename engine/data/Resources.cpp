@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <unordered_map>
 
 #include "engine/core/World.h"
@@ -83,17 +82,14 @@ bool Resources::ReadText(const ResourceFile& file, std::string& out, std::string
     error = file.fileName + ": cannot be read";
     return false;
   }
-  // Read into a string of the file's size: a stream copied through a string buffer touches
-  // the text three times over (its growth, then the copy out), and fresh memory is slow to touch.
+  // Read into a string of the file's size (Locate found a regular file): a stream copied
+  // through a string buffer touches the text three times over, and fresh memory is slow to touch.
   in.seekg(0, std::ios::end);
   const std::streamoff size = in.tellg();
   in.seekg(0, std::ios::beg);
-  if (size < 0 || !in) {  // not seekable: read it as a stream
-    in.clear();
-    std::ostringstream text;
-    text << in.rdbuf();
-    out = text.str();
-    return true;
+  if (size < 0 || !in) {
+    error = file.fileName + ": cannot be read";
+    return false;
   }
   out.resize(static_cast<size_t>(size));
   in.read(out.data(), size);

@@ -233,10 +233,11 @@ class Writer {
   std::string Run() {
     const auto headers = ScanHeaders(root_);
     for (const auto& [name, type] : ComponentRegistry::Instance().All()) {
-      const HeaderClass* h = FindHeader(headers, root_, type.className());
+      const std::string className = type.className();
+      const HeaderClass* h = FindHeader(headers, root_, className);
       if (!h) {
         problems_.push_back(fmt::format("no single header under the source folders defines class {} (component '{}')",
-                                        type.className(), name));
+                                        className, name));
         continue;
       }
       if (FirstSentence(h->comment).empty())
