@@ -184,6 +184,9 @@ int RunWindow(World& world, const Options& options, DeviceControls& device) {
     SDL_GetWindowSize(window, &windowSize.x, &windowSize.y);
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) world.Quit();
+      // A window shown again, uncovered or resized may have lost its pixels: a still frame is
+      // drawn again rather than left as the target last showed it.
+      if (event.type == SDL_WINDOWEVENT) world.GetSystem<RenderSystem>()->RedrawNextFrame();
       input.Handle(event, windowSize, world.GetSystem<RenderSystem>()->target()->size());
     }
     input.UpdateSensors();

@@ -19,3 +19,7 @@ void LocalNotificationService::AddNotification(int id, const std::string& title,
 void LocalNotificationService::RemoveNotification(int id) { Platform::Notifications().Cancel(id); }
 
 void LocalNotificationService::CancelAllLocalNotification() { Platform::Notifications().CancelAll(); }
+
+LocalNotificationService::Batch::Batch() { Platform::Notifications().BeginChanges(); }
+
+LocalNotificationService::Batch::~Batch() { Platform::Notifications().EndChanges(); }

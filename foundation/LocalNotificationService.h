@@ -15,4 +15,13 @@ class LocalNotificationService {
                               Color color, const std::string& soundName);
   static void RemoveNotification(int id);
   static void CancelAllLocalNotification();
+
+  /// Holds the changes made while it lives, so that the device stores them once, together.
+  class Batch {
+   public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+  };
 };

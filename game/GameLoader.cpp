@@ -29,6 +29,22 @@ int GameLoader::ReturnReminderHours(int hour) {
   return 44 - hour;
 }
 
+void GameLoader::ScheduleReturnReminders() {
+  LocalNotificationService::CancelAllLocalNotification();
+  const int hour = DateTime::Now().Hour();
+  LocaleService& locale = LocaleService::Instance();
+  for (int id = 1; id <= 12; ++id) {
+    const bool first = id == 1;
+    std::string title = locale.GetString(first ? "notification_title_return24" : "notification_title_return48");
+    std::string message = locale.GetString(first ? "notification_text_return24" : "notification_text_return48");
+    TimeSpan delay = id == 1   ? TimeSpan::FromDays(1)
+                     : id == 2 ? TimeSpan::FromDays(2)
+                     : id == 3 ? TimeSpan::FromHours(ReturnReminderHours(hour))
+                               : TimeSpan::FromDays(7.0 * (id - 3));
+    LocalNotificationService::AddNotification(id, title, message, delay, Color::white(), "");
+  }
+}
+
 void GameLoader::Start() { StartRoutine(StartUp()); }
 
 Routine GameLoader::StartUp() {
@@ -49,18 +65,10 @@ Routine GameLoader::StartUp() {
     co_await NextFrame{};
   }
 
-  LocalNotificationService::CancelAllLocalNotification();
-  const int hour = DateTime::Now().Hour();
-  LocaleService& locale = LocaleService::Instance();
-  for (int id = 1; id <= 12; ++id) {
-    const bool first = id == 1;
-    std::string title = locale.GetString(first ? "notification_title_return24" : "notification_title_return48");
-    std::string message = locale.GetString(first ? "notification_text_return24" : "notification_text_return48");
-    TimeSpan delay = id == 1   ? TimeSpan::FromDays(1)
-                     : id == 2 ? TimeSpan::FromDays(2)
-                     : id == 3 ? TimeSpan::FromHours(ReturnReminderHours(hour))
-                               : TimeSpan::FromDays(7.0 * (id - 3));
-    LocalNotificationService::AddNotification(id, title, message, delay, Color::white(), "");
+  {
+    // The return reminders are set anew on every start: the device stores them once, together.
+    LocalNotificationService::Batch reminders;
+    ScheduleReturnReminders();
   }
   if (AudioSource* m = music.get()) m->SetEnabled(UserDBManager::user->Current().isMusic);
   SceneManager::LoadScene(1);

@@ -36,4 +36,6 @@ class GameLoader : public Behaviour {
  private:
   Routine StartUp();
   void ShowProfileError();
+  /// Cancels every reminder and schedules the twelve return reminders.
+  void ScheduleReturnReminders();
 };

@@ -139,7 +139,21 @@ void FileNotifications::Load() {
   }
 }
 
-void FileNotifications::Save() const {
+void FileNotifications::Save() {
+  if (inBatch()) {
+    unsaved_ = true;
+    return;
+  }
+  Write();
+}
+
+void FileNotifications::ChangesEnded() {
+  if (!unsaved_) return;
+  unsaved_ = false;
+  Write();
+}
+
+void FileNotifications::Write() const {
   if (!writable_) return;
   json list = json::array();
   for (const auto& [id, n] : pending_)

@@ -32,14 +32,26 @@ class NotificationService {
   virtual void CancelAll() = 0;
   /// The pending notifications, by id.
   virtual std::vector<LocalNotification> Pending() const = 0;
+  /// The changes made from here to the matching EndChanges are stored together, once, when the
+  /// outermost batch ends (a stand-in that keeps a file writes it once). Pending reads them at once.
+  void BeginChanges() { ++batchDepth_; }
+  void EndChanges() {
+    if (batchDepth_ > 0 && --batchDepth_ == 0) ChangesEnded();
+  }
 
  protected:
+  bool inBatch() const { return batchDepth_ > 0; }
+  virtual void ChangesEnded() {}
   /// Stores a notification whose due time is set, replacing the one with its id.
   virtual void Schedule(const LocalNotification& notification) = 0;
+
+ private:
+  int batchDepth_ = 0;
 };
 
 /// The desktop stand-in. A desktop shows nothing, so the pending notifications are kept in
-/// notifications.json in the given folder (rewritten on every change, read back on the next run)
+/// notifications.json in the given folder (rewritten on every change, or once for a batch of
+/// changes; read back on the next run)
 /// and each Send, Cancel and CancelAll is one log line. When that path is taken by something
 /// other than a file (a folder), that is logged once and the notifications live in memory only.
 class FileNotifications : public NotificationService {
@@ -55,13 +67,17 @@ class FileNotifications : public NotificationService {
 
  protected:
   void Schedule(const LocalNotification& notification) override;
+  void ChangesEnded() override;
 
  private:
   void Load();
-  void Save() const;
+  /// Writes the file, or, in a batch, leaves that to its end.
+  void Save();
+  void Write() const;
 
   std::filesystem::path file_;
   bool writable_ = true;
+  bool unsaved_ = false;  // changed in a batch
   std::map<int, LocalNotification> pending_;
 };
 

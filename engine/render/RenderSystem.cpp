@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
@@ -55,7 +56,31 @@ void RenderSystem::Render() {
     Canvas::ForceUpdateCanvases();
     return;
   }
-  DrawFrame();
+  Draw(true);
+}
+
+void RenderSystem::FrameCalls::Clear() {
+  calls.clear();
+  vertices.clear();
+  indices.clear();
+}
+
+bool RenderSystem::FrameCalls::SameAs(const FrameCalls& other) const {
+  static_assert(sizeof(Vertex) == 2 * sizeof(Vector2) + sizeof(Color32), "vertices compared as bytes");
+  auto sameBits = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  if (!(targetSize == other.targetSize) || !(area.origin == other.area.origin) || !(area.size == other.area.size) ||
+      !sameBits(background, other.background) || calls.size() != other.calls.size() ||
+      vertices.size() != other.vertices.size() || indices.size() != other.indices.size())
+    return false;
+  for (size_t i = 0; i < calls.size(); ++i) {
+    const Call &a = calls[i], &b = other.calls[i];
+    if (a.isClip != b.isClip || a.clipped != b.clipped || !sameBits(a.clip, b.clip) || a.serial != b.serial ||
+        a.version != b.version || a.firstVertex != b.firstVertex || a.vertexCount != b.vertexCount ||
+        a.firstIndex != b.firstIndex || a.indexCount != b.indexCount)
+      return false;
+  }
+  return (vertices.empty() || std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(Vertex)) == 0) &&
+         indices == other.indices;
 }
 
 void RenderSystem::Flush() {
@@ -65,38 +90,62 @@ void RenderSystem::Flush() {
     if (batch.indexCount == 0) continue;
     auto first = indices.begin() + batch.firstIndex, last = first + batch.indexCount;
     const int lo = *std::min_element(first, last), hi = *std::max_element(first, last);
-    batchIndices_.assign(first, last);
-    for (int& i : batchIndices_) i -= lo;
-    target_->Draw(batch.texture, mesh_.vertices().data() + lo, hi - lo + 1, batchIndices_.data(), batch.indexCount);
+    FrameCalls::Call call;
+    call.texture = batch.texture;
+    call.firstVertex = static_cast<int>(frame_.vertices.size());
+    call.vertexCount = hi - lo + 1;
+    call.firstIndex = static_cast<int>(frame_.indices.size());
+    call.indexCount = batch.indexCount;
+    frame_.vertices.insert(frame_.vertices.end(), mesh_.vertices().begin() + lo, mesh_.vertices().begin() + hi + 1);
+    for (auto it = first; it != last; ++it) frame_.indices.push_back(*it - lo);
+    frame_.calls.push_back(call);
   }
   mesh_.Clear();
 }
 
-bool RenderSystem::DrawFrame() {
+void RenderSystem::Replay(const FrameCalls& frame) {
+  // The bars of a letterboxed frame are black; the game's screen shows the camera's background.
+  target_->Begin(Color::black());
+  target_->SetViewport({frame.area.origin.x, frame.targetSize.y - frame.area.origin.y - frame.area.size.y},
+                       frame.area.size, frame.background);
+  target_->SetClip(nullptr);
+  for (const FrameCalls::Call& call : frame.calls) {
+    if (call.isClip) {
+      target_->SetClip(call.clipped ? &call.clip : nullptr);
+      continue;
+    }
+    target_->Draw(call.texture, frame.vertices.data() + call.firstVertex, call.vertexCount,
+                  frame.indices.data() + call.firstIndex, call.indexCount);
+  }
+  target_->SetClip(nullptr);
+}
+
+bool RenderSystem::Draw(bool mayRepeat) {
   if (!target_) return false;
   World& world = World::Current();
   GlyphAtlas::Shared().StartFrame();
   DrawList list = DrawList::Build(world);
   Camera* camera = Camera::main();
-  // The bars of a letterboxed frame are black; the game's screen shows the camera's background.
-  target_->Begin(Color::black());
-  const Screen::Area area = Screen::Letterbox(target_->size());
-  target_->SetViewport({area.origin.x, target_->size().y - area.origin.y - area.size.y}, area.size,
-                       camera ? camera->backgroundColor : Color::black());
+  frame_.Clear();
+  frame_.targetSize = target_->size();
+  frame_.area = Screen::Letterbox(frame_.targetSize);
+  frame_.background = camera ? camera->backgroundColor : Color::black();
 
-  const Vector2Int size = area.size;
+  const Vector2Int size = frame_.area.size;
   const Affine2D toTarget{1, 0, 0, -1, 0, float(size.y)};  // screen (y up) to target (y down)
   bool clipped = false;
   Rect clip;
-  target_->SetClip(nullptr);
   mesh_.Clear();
   for (const DrawItem& item : list.items()) {
     if (item.clipped != clipped || (clipped && !(item.clip == clip))) {
       Flush();
       clipped = item.clipped;
       clip = item.clip;
-      Rect targetClip{clip.x, float(size.y) - clip.yMax(), clip.width, clip.height};
-      target_->SetClip(clipped ? &targetClip : nullptr);
+      FrameCalls::Call call;
+      call.isClip = true;
+      call.clipped = clipped;
+      if (clipped) call.clip = {clip.x, float(size.y) - clip.yMax(), clip.width, clip.height};
+      frame_.calls.push_back(call);
     }
     DrawContext context{toTarget * item.localToScreen, toTarget * item.worldToScreen};
     mesh_.SetMatrix(context.localToTarget);
@@ -105,8 +154,21 @@ bool RenderSystem::DrawFrame() {
     if (item.graphic) item.graphic->PopulateMesh(mesh_, context);
   }
   Flush();
-  target_->SetClip(nullptr);
-  ++framesDrawn_;
+  // Pictures are read as they stand once the whole frame is put together (a glyph page may
+  // have gained glyphs after its first batch).
+  for (FrameCalls::Call& call : frame_.calls)
+    if (call.texture) {
+      call.serial = call.texture->serial();
+      call.version = call.texture->version();
+    }
+
+  const bool repeated = mayRepeat && lastDrawnValid_ && target_->KeepsLastFrame() && frame_.SameAs(lastDrawn_);
+  if (repeated) {
+    ++framesRepeated_;
+  } else {
+    Replay(frame_);
+    ++framesDrawn_;
+  }
 
   for (auto it = screenshots_.begin(); it != screenshots_.end();) {
     if (it->frame != Time::frameCount) {
@@ -117,6 +179,9 @@ bool RenderSystem::DrawFrame() {
       Debug::Log(fmt::format("Screenshot of frame {} written to {}", it->frame, it->path));
     it = screenshots_.erase(it);
   }
+  if (repeated) return true;
   target_->End();
+  std::swap(frame_, lastDrawn_);
+  lastDrawnValid_ = true;
   return true;
 }

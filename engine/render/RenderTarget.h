@@ -26,6 +26,9 @@ class RenderTarget {
                     int indexCount) = 0;
   /// Ends the frame (shows it, in a window).
   virtual void End() = 0;
+  /// True when the last frame drawn stays in place, shown and readable, until the next Begin:
+  /// a frame the same as that one then need not be drawn at all.
+  virtual bool KeepsLastFrame() const { return false; }
   /// The pixels of the last frame drawn (the whole target), or null when they cannot be read.
   virtual std::shared_ptr<Texture2D> ReadPixels() = 0;
   /// Writes the last frame drawn as an opaque PNG file; false with one error line when it cannot.

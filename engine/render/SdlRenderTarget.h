@@ -43,6 +43,9 @@ class SdlRenderTarget : public RenderTarget {
   void Draw(const Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices,
             int indexCount) override;
   void End() override;
+  /// Off-screen and in a window's surface the frame is pixels of ours that stay; a renderer's
+  /// back buffer is undefined once shown.
+  bool KeepsLastFrame() const override { return compositor_ != nullptr; }
   std::shared_ptr<Texture2D> ReadPixels() override;
   /// Off-screen, written straight from the frame's pixels.
   bool SaveFrame(const std::string& path) override;

@@ -71,6 +71,36 @@ TEST_F(NotificationFile, ResendReplacesAndCancelRemovesForTheNextRunToo) {
   EXPECT_TRUE(FileNotifications(folder.path()).Pending().empty());
 }
 
+TEST_F(NotificationFile, ABatchOfChangesIsWrittenOnceWhenItEnds) {
+  const auto file = folder.path() / "notifications.json";
+  FileNotifications service(folder.path());
+  service.Send(Reminder(9, "before"), 1h);
+  service.BeginChanges();
+  service.CancelAll();
+  service.BeginChanges();  // batches nest: only the outermost end writes
+  service.Send(Reminder(1, "one"), 1h);
+  service.EndChanges();
+  service.Send(Reminder(2, "two"), 2h);
+  service.Cancel(1);
+  EXPECT_EQ(service.Pending().size(), 1u) << "the changes are pending at once";
+  ASSERT_EQ(FileNotifications(folder.path()).Pending().size(), 1u);
+  EXPECT_EQ(FileNotifications(folder.path()).Pending()[0].title, "before") << "the file is as it was before the batch";
+  service.EndChanges();
+  auto stored = FileNotifications(folder.path()).Pending();
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0].title, "two");
+
+  // A batch that changed nothing writes nothing; one more end is harmless.
+  std::filesystem::remove(file);
+  service.BeginChanges();
+  service.Cancel(7);
+  service.EndChanges();
+  service.EndChanges();
+  EXPECT_FALSE(std::filesystem::exists(file));
+  service.Cancel(2);
+  EXPECT_TRUE(std::filesystem::exists(file)) << "outside a batch each change is written at once";
+}
+
 TEST_F(NotificationFile, EachCallIsOneLogLine) {
   FileNotifications service(folder.path());
   service.Send(Reminder(7, "Hello"), 0ms);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/GlyphAtlas.h"
@@ -398,6 +399,64 @@ TEST_F(RenderSystemTest, RawImageShowsTextureWritesAfterApply) {
   auto frame = Frame();
   EXPECT_TRUE(Close(frame->GetPixel(590, 960), {0, 0, 255, 255}));
   EXPECT_TRUE(Close(frame->GetPixel(490, 960), {255, 0, 0, 255}));
+}
+
+TEST_F(RenderSystemTest, AStillFrameIsLeftAsDrawnAndAnyChangeIsDrawn) {
+  Camera* camera = MakeCamera(kBackground);
+  Canvas* canvas = MakeCanvas("Canvas", camera, 1);
+  auto texture = Texture2D::Create(8, 4, {255, 0, 0, 255});
+  texture->filterMode = FilterMode::Point;
+  auto* raw = Graphic<RawImage>("Raw", canvas->transform(), {-200, 0}, {200, 100}, Color::white());
+  raw->texture = texture;
+  Image* panel = Graphic("Panel", canvas->transform(), {200, 0}, {100, 100}, Color::green());
+  auto* label = Graphic<TextLabel>("Label", canvas->transform(), {0, -400}, {600, 200}, Color::white());
+  label->SetText("Loading");
+  label->fontSize = 60;
+
+  Frame();
+  const int drawn = render->framesDrawn();
+  Frame();
+  EXPECT_EQ(render->framesDrawn(), drawn) << "nothing changed: the frame is left as it stands";
+  EXPECT_EQ(render->framesRepeated(), 1);
+  EXPECT_TRUE(Close(Frame()->GetPixel(740, 960), {0, 255, 0, 255})) << "and still reads as drawn";
+
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    int x, y;  // a pixel that shows it
+    Color32 expected;
+  };
+  const Change changes[] = {
+      {"a colour", [&] { panel->color = Color::blue(); }, 740, 960, {0, 0, 255, 255}},
+      {"a position", [&] { panel->rectTransform()->SetAnchoredPosition({300, 0}); }, 840, 960, {0, 0, 255, 255}},
+      {"a picture's pixels, applied",
+       [&] {
+         for (int y = 0; y < 4; ++y)
+           for (int x = 0; x < 8; ++x) texture->SetPixel(x, y, {255, 255, 0, 255});
+         texture->Apply();
+       },
+       340, 960, {255, 255, 0, 255}},
+      {"a text", [&] { label->SetText(""); }, 540, 560, kBackground},
+      {"the background", [&] { camera->backgroundColor = Color::white(); }, 10, 10, {255, 255, 255, 255}},
+      {"an object gone", [&] { panel->gameObject()->SetActive(false); }, 840, 960, {255, 255, 255, 255}},
+  };
+  for (const Change& change : changes) {
+    change.make();
+    const int before = render->framesDrawn();
+    auto frame = Frame();
+    EXPECT_EQ(render->framesDrawn(), before + 1) << change.what;
+    EXPECT_TRUE(Close(frame->GetPixel(change.x, change.y), change.expected)) << change.what;
+    Frame();
+    EXPECT_EQ(render->framesDrawn(), before + 1) << change.what << ": then still again";
+  }
+
+  // A window that lost its pixels asks for the frame again; a forced draw always draws.
+  const int before = render->framesDrawn();
+  render->RedrawNextFrame();
+  Frame();
+  EXPECT_EQ(render->framesDrawn(), before + 1);
+  render->DrawFrame();
+  EXPECT_EQ(render->framesDrawn(), before + 2);
 }
 
 TEST_F(RenderSystemTest, ScreenshotsAreWrittenOnTheirFrameAndMissedOnesReported) {
