@@ -291,11 +291,11 @@ SDL_Texture* SdlRenderTarget::Upload(const Texture2D& texture) {
   SDL_SetTextureScaleMode(u.texture, texture.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   // Texture2D rows run bottom-up, SDL's top-down.
   const size_t rowBytes = size_t(w) * 4;
-  scratch_.resize(rowBytes * size_t(h));
+  uint8_t* topDown = scratch_.Get(rowBytes * size_t(h));
   const auto& pixels = texture.GetPixels32();
   for (int row = 0; row < h; ++row)
-    std::memcpy(&scratch_[size_t(h - 1 - row) * rowBytes], &pixels[size_t(row) * size_t(w)], rowBytes);
-  SDL_UpdateTexture(u.texture, nullptr, scratch_.data(), static_cast<int>(rowBytes));
+    std::memcpy(topDown + size_t(h - 1 - row) * rowBytes, &pixels[size_t(row) * size_t(w)], rowBytes);
+  SDL_UpdateTexture(u.texture, nullptr, topDown, static_cast<int>(rowBytes));
   u.version = texture.version();
   return u.texture;
 }
@@ -504,28 +504,21 @@ void SdlRenderTarget::Copy(const Texture2D& texture, const SDL_Rect& src, const 
   const bool unscaled = src.w == w && src.h == h;
   const StretchKey key{texture.serial(), src.x, src.y, src.w, src.h, w, h};
   if (compositor_ && inside && (unscaled || texture.filterMode == FilterMode::Bilinear)) {
-    // Unscaled, or stretched once with SDL's smoothing and kept: blended by the compositor.
-    const Color32* top = nullptr;
-    ptrdiff_t rowStep = 0;
+    // Unscaled, or stretched with SDL's smoothing: blended by the compositor, from the copy it
+    // keeps while the picture is drawn every frame (neither read nor stretched again then).
+    SyncSdl();
+    const int x = viewport_.x0 + int(dst.x), y = viewport_.y0 + int(dst.y);
+    if (compositor_->BlendKept(key, texture.version(), x, y, color)) return;
     if (unscaled) {
-      rowStep = -ptrdiff_t(texture.width());  // Texture2D rows run bottom-up
-      top = &texture.GetPixels32()[size_t(texture.height() - 1 - src.y) * size_t(texture.width()) + size_t(src.x)];
-    } else {
-      StretchedPixels& s = stretchedPixels_[key];
-      if (s.pixels.empty() || s.version != texture.version()) {
-        s.version = texture.version();
-        if (!Stretch(texture, src, w, h, s.pixels)) s.pixels.clear();
-      }
-      s.usedInFrame = frame_;
-      top = s.pixels.data();
-      rowStep = w;
-    }
-    if (top) {
-      SyncSdl();
-      compositor_->Blend(key, texture.version(), top, rowStep, w, h, viewport_.x0 + int(dst.x), viewport_.y0 + int(dst.y),
-                         color);
+      const ptrdiff_t rowStep = -ptrdiff_t(texture.width());  // Texture2D rows run bottom-up
+      const Color32* top =
+          &texture.GetPixels32()[size_t(texture.height() - 1 - src.y) * size_t(texture.width()) + size_t(src.x)];
+      compositor_->Blend(key, texture.version(), top, rowStep, w, h, x, y, color);
       return;
     }
+    if (compositor_->BlendMade(key, texture.version(), w, h, x, y, color,
+                               [&](void* out) { return Stretch(texture, src, w, h, out); }))
+      return;
   }
   SDL_Texture* sdlTexture = Upload(texture);
   if (!sdlTexture) return;
@@ -550,8 +543,8 @@ void SdlRenderTarget::Copy(const Texture2D& texture, const SDL_Rect& src, const 
       }
       SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
     }
-    std::vector<Color32> stretched;
-    if (Stretch(texture, src, w, h, stretched)) SDL_UpdateTexture(s.texture, nullptr, stretched.data(), w * 4);
+    const std::unique_ptr<uint32_t[]> stretched(new uint32_t[size_t(w) * size_t(h)]);  // written in full
+    if (Stretch(texture, src, w, h, stretched.get())) SDL_UpdateTexture(s.texture, nullptr, stretched.get(), w * 4);
     s.version = texture.version();
   }
   s.usedInFrame = frame_;
@@ -581,21 +574,20 @@ std::optional<Color32> SdlRenderTarget::UniformOpaque(const Texture2D& texture, 
   return u.color;
 }
 
-bool SdlRenderTarget::Stretch(const Texture2D& texture, const SDL_Rect& src, int w, int h, std::vector<Color32>& out) {
+bool SdlRenderTarget::Stretch(const Texture2D& texture, const SDL_Rect& src, int w, int h, void* out) {
   // The source rect, top-down as SDL reads it, stretched by SDL's own smoothing.
   const size_t rowBytes = size_t(src.w) * 4;
-  scratch_.resize(rowBytes * size_t(src.h));
+  uint8_t* topDown = scratch_.Get(rowBytes * size_t(src.h));
   const auto& pixels = texture.GetPixels32();
   const int height = texture.height();
   for (int row = 0; row < src.h; ++row) {
     const int textureRow = height - 1 - (src.y + row);
-    std::memcpy(&scratch_[size_t(row) * rowBytes], &pixels[size_t(textureRow) * size_t(texture.width()) + size_t(src.x)],
+    std::memcpy(topDown + size_t(row) * rowBytes, &pixels[size_t(textureRow) * size_t(texture.width()) + size_t(src.x)],
                 rowBytes);
   }
-  out.resize(size_t(w) * size_t(h));
-  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(scratch_.data(), src.w, src.h, 32, int(rowBytes),
+  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(topDown, src.w, src.h, 32, int(rowBytes),
                                                          SDL_PIXELFORMAT_RGBA32);
-  SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(out.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(out, w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
   const bool stretched = from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0;
   if (from) SDL_FreeSurface(from);
   if (to) SDL_FreeSurface(to);
@@ -609,7 +601,6 @@ void SdlRenderTarget::End() {
   sdlDrew_ = false;
   DropDeadTextures();
   if (compositor_) compositor_->EndFrame();
-  std::erase_if(stretchedPixels_, [this](const auto& entry) { return entry.second.usedInFrame != frame_; });
   for (auto it = stretched_.begin(); it != stretched_.end();) {
     if (it->second.usedInFrame != frame_) {
       if (modTexture_ == it->second.texture) modTexture_ = nullptr;

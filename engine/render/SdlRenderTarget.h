@@ -76,8 +76,9 @@ class SdlRenderTarget : public RenderTarget {
   void TurnedQuad(const Texture2D& texture, const int* quad, Color32 color);
   /// The one colour of an opaque source rect, or nullopt when it has more or is see-through.
   std::optional<Color32> UniformOpaque(const Texture2D& texture, const struct SDL_Rect& src);
-  /// The source rect stretched to width x height by SDL's smoothing, rows top-down; false when SDL refuses.
-  bool Stretch(const Texture2D& texture, const struct SDL_Rect& src, int width, int height, std::vector<Color32>& out);
+  /// The source rect stretched to width x height by SDL's smoothing into `out` (RGBA bytes, rows
+  /// top-down, every one written); false when SDL refuses.
+  bool Stretch(const Texture2D& texture, const struct SDL_Rect& src, int width, int height, void* out);
 
   struct Uploaded {
     std::weak_ptr<const Texture2D> owner;  // empty for textures not held by shared_ptr
@@ -102,10 +103,23 @@ class SdlRenderTarget : public RenderTarget {
   void* compositorPixels_ = nullptr;
   bool software_ = false;
   std::unordered_map<uint64_t, Uploaded> textures_;  // by texture serial
-  std::vector<uint8_t> scratch_;
+  // Rows reused from call to call (uploads, stretches): grown without being cleared, as each
+  // use writes all that it reads.
+  struct Scratch {
+    std::unique_ptr<uint8_t[]> bytes;
+    size_t size = 0;
+    uint8_t* Get(size_t n) {
+      if (n > size) {
+        bytes.reset(new uint8_t[n]);
+        size = n;
+      }
+      return bytes.get();
+    }
+  };
+  Scratch scratch_;
   std::vector<struct SDL_Vertex> vertices_;
-  // Smoothed copies stretched once (software renderer): by texture, source rect and size, kept
-  // while they are drawn every frame.
+  // Smoothed copies stretched once (SDL's software renderer drawing them): by texture, source
+  // rect and size, kept while they are drawn every frame. (The compositor keeps its own.)
   using StretchKey = std::tuple<uint64_t, int, int, int, int, int, int>;
   struct Stretched {
     SDL_Texture* texture = nullptr;
@@ -113,12 +127,6 @@ class SdlRenderTarget : public RenderTarget {
     int64_t usedInFrame = 0;
   };
   std::map<StretchKey, Stretched> stretched_;
-  struct StretchedPixels {  // the same for the compositor
-    std::vector<Color32> pixels;
-    uint64_t version = 0;
-    int64_t usedInFrame = 0;
-  };
-  std::map<StretchKey, StretchedPixels> stretchedPixels_;
   std::unique_ptr<SoftwareCompositor> compositor_;  // off-screen frames
   SoftwareCompositor::Box viewport_;                 // target pixels
   std::optional<SoftwareCompositor::Box> clip_;      // relative to the viewport

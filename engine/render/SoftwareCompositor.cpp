@@ -55,42 +55,121 @@ void SoftwareCompositor::Fill(Box box, Color32 c) {
   pixman_image_fill_boxes(PIXMAN_OP_OVER, frame_, &color, 1, &b);
 }
 
+namespace {
+// Premultiplies straight-alpha RGBA pixels (rows `rowBytes` apart from `top`) under a tint into
+// ARGB words, as SDL blends a tinted copy: tint, then alpha, each product cut down to a whole
+// unit. The pixels are read as bytes, so that `top` may be the words being written (in place).
+void Premultiply(const uint8_t* top, ptrdiff_t rowBytes, uint32_t* to, int width, int height, Color32 tint) {
+  for (int row = 0; row < height; ++row) {
+    const uint8_t* from = top + rowBytes * row;
+    uint32_t* out = to + size_t(row) * size_t(width);
+    for (int i = 0; i < width; ++i, from += 4) {
+      const unsigned a = from[3] * tint.a / 255u;
+      const unsigned r = from[0] * tint.r / 255u * a / 255u, g = from[1] * tint.g / 255u * a / 255u,
+                     b = from[2] * tint.b / 255u * a / 255u;
+      out[i] = a << 24 | r << 16 | g << 8 | b;
+    }
+  }
+}
+}  // namespace
+
+SoftwareCompositor::Picture* SoftwareCompositor::Entry(const TintedKey& key, int width, int height) {
+  Picture& p = pictures_[key];
+  if (!p.image) {
+    // Not cleared: whoever makes the picture writes every pixel of it before it is read.
+    p.bits.reset(new uint32_t[size_t(width) * size_t(height)]);
+    p.width = width;
+    p.height = height;
+    p.image = pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, width, height, p.bits.get(), width * 4);
+    if (!p.image) {
+      pictures_.erase(key);
+      return nullptr;
+    }
+  }
+  return &p;
+}
+
+void SoftwareCompositor::Composite(const Picture& p, int x, int y) {
+  pixman_image_composite32(PIXMAN_OP_OVER, p.image, nullptr, frame_, 0, 0, 0, 0, x, y, p.width, p.height);
+}
+
 SoftwareCompositor::Picture* SoftwareCompositor::Premultiplied(const PictureKey& key, uint64_t version,
                                                                const Color32* top, ptrdiff_t rowStep, int width,
                                                                int height, Color32 tint) {
-  Picture& p = pictures_[{key, Pack(tint)}];
-  if (!p.image || p.version != version) {
-    if (!p.image) {
-      p.bits.resize(size_t(width) * size_t(height));
-      p.image = pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, width, height, p.bits.data(), width * 4);
-      if (!p.image) {
-        pictures_.erase({key, Pack(tint)});
-        return nullptr;
-      }
-    }
-    for (int row = 0; row < height; ++row) {
-      const Color32* from = top + rowStep * row;
-      uint32_t* to = &p.bits[size_t(row) * size_t(width)];
-      for (int i = 0; i < width; ++i) {
-        const Color32 s = from[i];
-        // SDL's blend: tint, then alpha, each product cut down to a whole unit.
-        const unsigned a = s.a * tint.a / 255u;
-        const unsigned r = s.r * tint.r / 255u * a / 255u, g = s.g * tint.g / 255u * a / 255u,
-                       b = s.b * tint.b / 255u * a / 255u;
-        to[i] = a << 24 | r << 16 | g << 8 | b;
-      }
-    }
-    p.version = version;
+  Picture* p = Entry({key, Pack(tint)}, width, height);
+  if (!p) return nullptr;
+  if (!p->made || p->version != version) {
+    Premultiply(reinterpret_cast<const uint8_t*>(top), rowStep * ptrdiff_t(sizeof(Color32)), p->bits.get(), width,
+                height, tint);
+    p->made = true;
+    p->version = version;
   }
-  p.usedInFrame = frameIndex_;
-  return &p;
+  p->usedInFrame = frameIndex_;
+  return p;
 }
 
 void SoftwareCompositor::Blend(const PictureKey& key, uint64_t version, const Color32* top, ptrdiff_t rowStep,
                                int width, int height, int x, int y, Color32 tint) {
   if (!frame_ || width <= 0 || height <= 0 || tint.a == 0) return;
-  if (Picture* p = Premultiplied(key, version, top, rowStep, width, height, tint))
-    pixman_image_composite32(PIXMAN_OP_OVER, p->image, nullptr, frame_, 0, 0, 0, 0, x, y, width, height);
+  if (Picture* p = Premultiplied(key, version, top, rowStep, width, height, tint)) Composite(*p, x, y);
+}
+
+bool SoftwareCompositor::BlendKept(const PictureKey& key, uint64_t version, int x, int y, Color32 tint) {
+  if (!frame_ || tint.a == 0) return true;
+  const auto kept = pictures_.find({key, Pack(tint)});
+  if (kept == pictures_.end() || !kept->second.made || kept->second.version != version) return false;
+  kept->second.usedInFrame = frameIndex_;
+  Composite(kept->second, x, y);
+  return true;
+}
+
+bool SoftwareCompositor::BlendMade(const PictureKey& key, uint64_t version, int width, int height, int x, int y,
+                                   Color32 tint, const PixelMaker& make) {
+  if (!frame_ || width <= 0 || height <= 0 || tint.a == 0) return true;
+  const TintedKey tinted{key, Pack(tint)};
+  Picture* p = Entry(tinted, width, height);
+  if (!p) return false;
+  if ((!p->made || p->version != version) && !MakePicture(key, version, *p, tint, make)) {
+    pixman_image_unref(p->image);
+    pictures_.erase(tinted);
+    return false;
+  }
+  p->usedInFrame = frameIndex_;
+  Composite(*p, x, y);
+  return true;
+}
+
+bool SoftwareCompositor::MakePicture(const PictureKey& key, uint64_t version, Picture& p, Color32 tint,
+                                     const PixelMaker& make) {
+  const size_t count = size_t(p.width) * size_t(p.height);
+  const ptrdiff_t rowBytes = ptrdiff_t(p.width) * 4;
+  auto [entry, first] = made_.try_emplace(key);
+  Made& m = entry->second;
+  // Only what was made in this frame or the last is known: made again at the same version, the
+  // picture is being drawn in a new tint every frame (a fade), and its straight pixels pay.
+  const bool again = !first && m.version == version;
+  m.madeInFrame = frameIndex_;
+  if (m.straight || again) {
+    if (!m.straight || m.version != version) {
+      if (!m.straight) m.straight.reset(new uint32_t[count]);
+      if (!make(m.straight.get())) {
+        made_.erase(entry);
+        return false;
+      }
+    }
+    m.version = version;
+    Premultiply(reinterpret_cast<const uint8_t*>(m.straight.get()), rowBytes, p.bits.get(), p.width, p.height, tint);
+  } else {
+    if (!make(p.bits.get())) {
+      made_.erase(entry);
+      return false;
+    }
+    m.version = version;
+    Premultiply(reinterpret_cast<const uint8_t*>(p.bits.get()), rowBytes, p.bits.get(), p.width, p.height, tint);
+  }
+  p.made = true;
+  p.version = version;
+  return true;
 }
 
 namespace {
@@ -138,7 +217,7 @@ bool SoftwareCompositor::BlendTriangles(const PictureKey& key, uint64_t version,
   if (tint.a == 0) return true;
   const Picture* p = Premultiplied(key, version, top, rowStep, width, height, tint);
   if (!p) return false;
-  if (BlendKept({key, Pack(tint)}, version, *p, width, prepared)) return true;
+  if (BlendKeptTurned({key, Pack(tint)}, version, *p, width, prepared)) return true;
   const Target frame{pixels_, stride_, {0, 0}, clip_};
   for (const Triangle& t : prepared) BlendTriangle(*p, width, t, frame);
   return true;
@@ -155,8 +234,8 @@ SoftwareCompositor::Box CornerBounds(const Triangle& t) {
 }
 }  // namespace
 
-bool SoftwareCompositor::BlendKept(const TintedKey& key, uint64_t version, const Picture& picture, int width,
-                                   const std::vector<Triangle>& triangles) {
+bool SoftwareCompositor::BlendKeptTurned(const TintedKey& key, uint64_t version, const Picture& picture, int width,
+                                         const std::vector<Triangle>& triangles) {
   // One quad's two triangles cover each pixel at most once, so laid out over nothing and then
   // blended over the frame they leave what blending them straight would (within pixman's rounding).
   if (triangles.size() != 2) return false;
@@ -232,7 +311,7 @@ void SoftwareCompositor::BlendTriangle(const Picture& picture, int pictureWidth,
   const int32_t stepUq = int32_t(FloorDiv(stepU, area)), stepUr = int32_t(stepU - int64_t(stepUq) * area);
   const int32_t stepVq = int32_t(FloorDiv(stepV, area)), stepVr = int32_t(stepV - int64_t(stepVq) * area);
   const int32_t area32 = int32_t(area);
-  const uint32_t* texels = picture.bits.data();
+  const uint32_t* texels = picture.bits.get();
   const int span = x1 - x0;
 
   for (int y = y0; y < y1; ++y) {
@@ -290,6 +369,7 @@ void SoftwareCompositor::EndFrame() {
     pixman_image_unref(entry.second.image);
     return true;
   });
+  std::erase_if(made_, [this](const auto& entry) { return entry.second.madeInFrame != frameIndex_; });
   std::erase_if(turned_, [this](auto& entry) {
     if (entry.second.drawnInFrame == frameIndex_) return false;
     if (entry.second.image) pixman_image_unref(entry.second.image);

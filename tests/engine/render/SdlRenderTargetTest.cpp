@@ -40,6 +40,12 @@ std::shared_ptr<Texture2D> Pattern() {
   return t;
 }
 
+// The picture's colours changed (the n-th time), its alpha kept, and applied.
+void Repaint(Texture2D& picture, int n) {
+  for (Color32& p : picture.pixels()) p = {uint8_t(255 - p.r), p.b, uint8_t(p.g + 40 * n), p.a};
+  picture.Apply();
+}
+
 struct Copy {
   const Texture2D* texture;  // null: a fill
   SDL_Rect src;              // top-down texture pixels
@@ -123,6 +129,18 @@ std::vector<Color32> PlainSdl(const std::vector<Copy>& copies, Color background,
     made.push_back(t);
   }
   return ReadBack(renderer, surface, made);
+}
+
+// One frame of the copies drawn by the target over `background` in `viewport` (the whole frame
+// when empty), read back.
+std::shared_ptr<Texture2D> DrawFrame(SdlRenderTarget& target, const std::vector<Copy>& copies, Color background,
+                                     SDL_Rect viewport = {}) {
+  target.Begin(Color::black());
+  target.SetViewport({viewport.x, viewport.y}, {viewport.w, viewport.h}, background);
+  for (const Copy& c : copies) DrawQuad(target, c);
+  auto drawn = target.ReadPixels();
+  target.End();
+  return drawn;
 }
 
 // The pixels whose colour is more than two units off in some channel.
@@ -209,11 +227,7 @@ TEST(SdlRenderTargetTest, ShortCutsLeaveThePixelsOfPlainBlendedCopies) {
   ASSERT_TRUE(target);
   for (int frame = 0; frame < 3; ++frame) {  // the kept stretches draw the same from the second frame on
     SCOPED_TRACE(frame);
-    target->Begin(Color::black());
-    target->SetViewport({0, 0}, {}, background);
-    for (const Copy& c : copies) DrawQuad(*target, c);
-    auto drawn = target->ReadPixels();
-    target->End();
+    auto drawn = DrawFrame(*target, copies, background);
     ASSERT_TRUE(drawn);
     EXPECT_EQ(Differences(*drawn, expected), 0);
   }
@@ -222,13 +236,56 @@ TEST(SdlRenderTargetTest, ShortCutsLeaveThePixelsOfPlainBlendedCopies) {
   pattern->SetPixel(10, 6, {0, 255, 0, 255});
   pattern->Apply();
   const std::vector<Color32> changed = PlainSdl(copies, background);
-  target->Begin(Color::black());
-  target->SetViewport({0, 0}, {}, background);
-  for (const Copy& c : copies) DrawQuad(*target, c);
-  auto drawn = target->ReadPixels();
-  target->End();
+  auto drawn = DrawFrame(*target, copies, background);
   ASSERT_TRUE(drawn);
   EXPECT_EQ(Differences(*drawn, changed), 0);
+}
+
+// A stretched picture is blended from the compositor's kept copy while it is drawn the same;
+// a new tint is made again (from its kept stretch while the tint changes every frame, as in a
+// fade), and a changed picture is stretched again, fading or still.
+TEST(SdlRenderTargetTest, StretchedPicturesFollowTheirTintsAndTheirPicture) {
+  auto pattern = Pattern();
+  const Color background{0.1f, 0.3f, 0.7f, 1};
+  const Color32 white{255, 255, 255, 255}, shadow{0, 0, 0, 120};
+  struct Frame {
+    const char* what;
+    std::vector<Color32> tints;  // the same stretch drawn once in each
+    bool repaint = false;        // the picture's pixels change before the frame
+  };
+  const Frame frames[] = {
+      {"first", {white}},
+      {"kept", {white}},
+      {"tinted once", {{200, 120, 255, 230}}},
+      {"fading", {{200, 120, 255, 200}}},
+      {"fading on", {{200, 120, 255, 170}}},
+      {"repainted while fading", {{200, 120, 255, 140}}, true},
+      {"fading after the repaint", {{200, 120, 255, 110}}},
+      {"still again", {{200, 120, 255, 110}}},
+      {"repainted while still", {{200, 120, 255, 110}}, true},
+      {"kept after the repaint", {{200, 120, 255, 110}}},
+      {"with a shadow", {shadow, white}},
+      {"the shadow kept, the picture fading", {shadow, {255, 255, 255, 90}}},
+      {"both kept", {shadow, {255, 255, 255, 90}}},
+  };
+  auto target = SdlRenderTarget::CreateOffscreen(kSize, kSize);
+  ASSERT_TRUE(target);
+  int repaints = 0;
+  for (const Frame& f : frames) {
+    SCOPED_TRACE(f.what);
+    if (f.repaint) Repaint(*pattern, ++repaints);
+    // The whole picture enlarged and a part of it, tinted alike; the shadow drawn first, below.
+    std::vector<Copy> copies;
+    for (size_t i = 0; i < f.tints.size(); ++i) {
+      const int at = int(i) * 6;
+      copies.push_back({pattern.get(), {0, 0, 20, 12}, {5 + at, 6 + at, 61, 37}, f.tints[i]});
+      copies.push_back({pattern.get(), {3, 2, 15, 9}, {30 + at, 50 + at, 45, 27}, f.tints[i]});
+    }
+    const std::vector<Color32> expected = PlainSdl(copies, background);
+    auto drawn = DrawFrame(*target, copies, background);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(Differences(*drawn, expected), 0);
+  }
 }
 
 TEST(SdlRenderTargetTest, ClipsViewportsAndTrianglesBetweenCopiesMatchPlainSdl) {
@@ -258,11 +315,7 @@ TEST(SdlRenderTargetTest, ClipsViewportsAndTrianglesBetweenCopiesMatchPlainSdl) 
   ASSERT_TRUE(target);
   for (int frame = 0; frame < 2; ++frame) {
     SCOPED_TRACE(frame);
-    target->Begin(Color::black());
-    target->SetViewport({viewport.x, viewport.y}, {viewport.w, viewport.h}, background);
-    for (const Copy& c : copies) DrawQuad(*target, c);
-    auto drawn = target->ReadPixels();
-    target->End();
+    auto drawn = DrawFrame(*target, copies, background, viewport);
     ASSERT_TRUE(drawn);
     EXPECT_EQ(Differences(*drawn, expected), 0);
   }
@@ -385,11 +438,7 @@ TEST(SdlRenderTargetTest, KeptTurnedPicturesFollowEveryChange) {
   int repaints = 0;
   for (const Frame& f : frames) {
     SCOPED_TRACE(f.what);
-    if (f.repaint) {
-      ++repaints;
-      for (Color32& p : picture->pixels()) p = {uint8_t(255 - p.r), p.b, uint8_t(p.g + 40 * repaints), p.a};
-      picture->Apply();
-    }
+    if (f.repaint) Repaint(*picture, ++repaints);
     const std::vector<Color32> expected = PlainSdlTriangles({f.turned}, background, viewport);
     target->Begin(Color::black());
     target->SetViewport({viewport.x, viewport.y}, {viewport.w, viewport.h}, background);
