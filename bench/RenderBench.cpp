@@ -1,4 +1,4 @@
-// Software rendering of a full 1080 x 1920 frame, and rect transform layout.
+// Software rendering of a full 1080 x 1920 frame, pictures resized, and rect transform layout.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasScaler.h"
+#include "engine/render/Emoji.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
@@ -16,6 +17,7 @@
 #include "engine/render/Shapes.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "engine/render/Texture2D.h"
 
 namespace {
 RectTransform* Rect(const char* name, Transform* parent, Vector2 position, Vector2 size) {
@@ -70,6 +72,22 @@ void BM_SoftwareFrame200Sprites50Labels(benchmark::State& state) {
   for (auto _ : state) render->DrawFrame();
 }
 BENCHMARK(BM_SoftwareFrame200Sprites50Labels)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// An emoji picture of the colour font's size (136 px, soft edges on a clear ground) resized to the
+// loader's puzzle piece on a phone screen (431 px) and down to a small icon (88 px).
+void BM_ResizeEmoji(benchmark::State& state) {
+  std::string error;
+  const auto emoji = Emoji::Render(U'\U0001F9E9', error);
+  if (!emoji) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  const auto picture = emoji->Resized(136, 136);
+  const int size = static_cast<int>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(picture->Resized(size, size));
+  state.SetItemsProcessed(state.iterations() * size * size);
+}
+BENCHMARK(BM_ResizeEmoji)->Arg(431)->Arg(88)->Unit(benchmark::kMicrosecond);
 
 // 500 rect transforms (50 panels of 9 children) laid out again for a new screen size, and every
 // rect's world corners read.

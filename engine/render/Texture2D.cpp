@@ -13,6 +13,10 @@
 #include <functional>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/core/Debug.h"
 #include "engine/render/PngWriter.h"
 
@@ -273,43 +277,168 @@ float CatmullRom(float x) {
   return 0.0f;
 }
 
-// For each output pixel of one axis: the first source pixel and the weights from there on.
+// For each output pixel of one axis: the first source pixel and `taps` weights from there on. The
+// count is the same for every pixel of the axis (zeros where a pixel's filter reaches less far,
+// its first pixel moved back at the far edge so that every tap is inside), so that the loops
+// over them run alike for every pixel, without bounds to check.
 struct Taps {
-  std::vector<int> first, count;
-  std::vector<float> weights;  // count[i] weights per output pixel, in order
-  int stride = 0;
+  std::vector<int> first;
+  std::vector<float> weights;  // `taps` a pixel, in order
+  int taps = 1;
 };
 
 Taps MakeTaps(int from, int to) {
-  Taps t;
   const float scale = static_cast<float>(from) / static_cast<float>(to);
   const float widen = std::max(scale, 1.0f);
   const float support = 2.0f * widen;
-  t.stride = static_cast<int>(std::ceil(support)) * 2 + 1;
-  t.first.resize(size_t(to));
-  t.count.resize(size_t(to));
-  t.weights.assign(size_t(to) * size_t(t.stride), 0.0f);
+  const int stride = static_cast<int>(std::ceil(support)) * 2 + 1;
+  // Each pixel's reach and weights first, normalised to add up to one over the taps inside the
+  // source...
+  std::vector<int> lo(static_cast<size_t>(to)), count(static_cast<size_t>(to));
+  std::vector<float> reach(size_t(to) * size_t(stride));
+  Taps t;
   for (int i = 0; i < to; ++i) {
     const float centre = (static_cast<float>(i) + 0.5f) * scale - 0.5f;
-    int lo = std::max(0, static_cast<int>(std::ceil(centre - support)));
-    int hi = std::min(from - 1, static_cast<int>(std::floor(centre + support)));
-    hi = std::min(hi, lo + t.stride - 1);
+    int first = std::max(0, static_cast<int>(std::ceil(centre - support)));
+    int last = std::min(from - 1, static_cast<int>(std::floor(centre + support)));
+    last = std::min(last, first + stride - 1);
     float sum = 0;
-    float* w = &t.weights[size_t(i) * size_t(t.stride)];
-    for (int s = lo; s <= hi; ++s) sum += w[s - lo] = CatmullRom((static_cast<float>(s) - centre) / widen);
+    float* w = &reach[size_t(i) * size_t(stride)];
+    for (int s = first; s <= last; ++s) sum += w[s - first] = CatmullRom((static_cast<float>(s) - centre) / widen);
     if (std::fabs(sum) > 1e-6f)
-      for (int s = lo; s <= hi; ++s) w[s - lo] /= sum;
-    t.first[size_t(i)] = lo;
-    t.count[size_t(i)] = std::max(hi - lo + 1, 0);
+      for (int s = first; s <= last; ++s) w[s - first] /= sum;
+    // Only zeros at the far end are left out: the first taps must only move on from pixel to
+    // pixel, as the rows kept by Resized do.
+    while (last >= first && w[last - first] == 0.0f) --last;
+    lo[size_t(i)] = first;
+    count[size_t(i)] = std::max(last - first + 1, 0);
+    t.taps = std::max(t.taps, count[size_t(i)]);
+  }
+  // ...then laid out `taps` a pixel.
+  t.first.resize(size_t(to));
+  t.weights.assign(size_t(to) * size_t(t.taps), 0.0f);
+  for (int i = 0; i < to; ++i) {
+    const int first = std::min(lo[size_t(i)], from - t.taps);
+    t.first[size_t(i)] = first;
+    std::copy_n(&reach[size_t(i) * size_t(stride)], count[size_t(i)],
+                t.weights.data() + size_t(i) * size_t(t.taps) + size_t(lo[size_t(i)] - first));
   }
   return t;
 }
+
+// The four channels of a pixel in one vector register, so that each tap is one multiply and
+// one add for all four (GCC's vector types: SSE on x86-64, plain code elsewhere). Pictures'
+// bytes go in and out through SSE2 where the build has it, through plain code elsewhere.
+using Pixel = float __attribute__((vector_size(16)));
+
+// A source pixel premultiplied by its alpha, so that the colour of clear pixels never bleeds in.
+Pixel Premultiplied(Color32 c) {
+  const float a = static_cast<float>(c.a) * (1.0f / 255.0f);
+#if defined(__SSE2__)
+  uint32_t bits;
+  std::memcpy(&bits, &c, 4);
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i wide = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(bits)), zero), zero);
+  return Pixel(_mm_cvtepi32_ps(wide)) * Pixel{a, a, a, 1.0f};
+#else
+  return Pixel{float(c.r), float(c.g), float(c.b), float(c.a)} * Pixel{a, a, a, 1.0f};
+#endif
+}
+
+// Back to straight colours, halves rounded up; none of the colour where less than half a level
+// of alpha is left.
+Color32 Straight(const float* p) {
+  const float a = std::clamp(p[3], 0.0f, 255.0f);
+  const float toStraight = a > 0.5f ? 255.0f / a : 0.0f;
+  auto channel = [toStraight](float v) { return static_cast<uint8_t>(std::clamp(v * toStraight + 0.5f, 0.0f, 255.0f)); };
+  return {channel(p[0]), channel(p[1]), channel(p[2]), static_cast<uint8_t>(a + 0.5f)};
+}
+
+// Straight over a row of premultiplied pixels (four floats each). With SSE2, four pixels at a
+// time are turned into channel vectors, so that one division serves four alphas, and the
+// saturating packs to bytes do the clamping: the same IEEE operations as Straight, so the two
+// agree to the bit.
+void StraightRow(const float* from, Color32* to, size_t count) {
+  size_t x = 0;
+#if defined(__SSE2__)
+  const __m128 half = _mm_set1_ps(0.5f), top = _mm_set1_ps(255.0f);
+  for (; x + 4 <= count; x += 4) {
+    __m128 r = _mm_loadu_ps(from + 4 * x), g = _mm_loadu_ps(from + 4 * x + 4), b = _mm_loadu_ps(from + 4 * x + 8),
+           a = _mm_loadu_ps(from + 4 * x + 12);
+    _MM_TRANSPOSE4_PS(r, g, b, a);
+    a = _mm_min_ps(_mm_max_ps(a, _mm_setzero_ps()), top);
+    const __m128 toStraight = _mm_and_ps(_mm_cmpgt_ps(a, half), _mm_div_ps(top, a));
+    auto level = [&](__m128 v) { return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(v, toStraight), half)); };
+    // R0-3 B0-3 G0-3 A0-3, then interleaved a byte and two bytes at a time into R G B A pixels.
+    const __m128i planes = _mm_packus_epi16(_mm_packs_epi32(level(r), level(b)),
+                                            _mm_packs_epi32(level(g), _mm_cvttps_epi32(_mm_add_ps(a, half))));
+    const __m128i pairs = _mm_unpacklo_epi8(planes, _mm_srli_si128(planes, 8));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), _mm_unpacklo_epi16(pairs, _mm_srli_si128(pairs, 8)));
+  }
+#endif
+  for (; x < count; ++x) to[x] = Straight(from + 4 * x);
+}
+
+// Calls `f.template operator()<N>()` with N the count for the counts up to 8, so that loops
+// over that many taps are unrolled, and with N = 0 (the count read at run time) beyond.
+template <class F>
+void WithCount(size_t count, F&& f) {
+  switch (count) {
+    case 1: return f.template operator()<1>();
+    case 2: return f.template operator()<2>();
+    case 3: return f.template operator()<3>();
+    case 4: return f.template operator()<4>();
+    case 5: return f.template operator()<5>();
+    case 6: return f.template operator()<6>();
+    case 7: return f.template operator()<7>();
+    case 8: return f.template operator()<8>();
+    default: return f.template operator()<0>();
+  }
+}
+
+// One premultiplied row filtered across into `to` (four floats a pixel).
+template <size_t Count>
+void FilterAcross(const Pixel* line, const Taps& tx, float* to, size_t width) {
+  const size_t taps = Count ? Count : size_t(tx.taps);
+  const float* w = tx.weights.data();
+  for (size_t x = 0; x < width; ++x, w += taps) {
+    const Pixel* p = line + tx.first[x];
+    Pixel acc = p[0] * w[0];
+    for (size_t k = 1; k < taps; ++k) acc += p[k] * w[k];
+    std::memcpy(to + x * 4, &acc, sizeof acc);
+  }
+}
+
+// One output row summed down from the `rows` rows of `ring` (each `across` floats) from row
+// `first` on, in order, into `sum`.
+template <size_t Count>
+void SumDown(const float* ring, size_t rows, size_t first, size_t across, const float* w, float* sum) {
+  if constexpr (Count > 0) {
+    const float* row[Count];
+    for (size_t k = 0; k < Count; ++k) row[k] = ring + (first + k) % Count * across;
+    for (size_t i = 0; i < across; ++i) {
+      float acc = row[0][i] * w[0];
+      for (size_t k = 1; k < Count; ++k) acc += row[k][i] * w[k];
+      sum[i] = acc;
+    }
+  } else {
+    for (size_t k = 0; k < rows; ++k) {
+      const float* row = ring + (first + k) % rows * across;
+      if (k == 0)
+        for (size_t i = 0; i < across; ++i) sum[i] = row[i] * w[0];
+      else
+        for (size_t i = 0; i < across; ++i) sum[i] += row[i] * w[k];
+    }
+  }
+}
 }  // namespace
 
-// Rows of four floats a pixel, walked in straight lines so that the compiler keeps them in
-// vector registers: each source row premultiplied as it is first needed and filtered across into
-// a ring of as many rows as the vertical filter reaches (the output rows' taps only move down),
-// each output row summed from the ring's rows whole, then turned back into straight colours.
+// Rows of four floats a pixel: each source row premultiplied as it is first needed and filtered
+// across into a ring of as many rows as the vertical filter reaches (the output rows' taps only
+// move down), each output row summed from the ring's rows whole, then turned back into straight
+// colours. Nothing the size of the picture is made but the result. The taps' counts are fixed
+// for each axis, so the loops over them are unrolled for the usual counts and the compiler keeps
+// them in vector registers; the same operations in the same order as a plain float filter.
 std::shared_ptr<Texture2D> Texture2D::Resized(int width, int height) const {
   width = std::max(width, 1);
   height = std::max(height, 1);
@@ -318,49 +447,21 @@ std::shared_ptr<Texture2D> Texture2D::Resized(int width, int height) const {
   out->filterMode = filterMode;
   const std::vector<Color32>& src = Painted();
   const Taps tx = MakeTaps(width_, width), ty = MakeTaps(height_, height);
-  const size_t across = size_t(width) * 4, ring = size_t(ty.stride);
-  std::vector<float> line(size_t(width_) * 4), filtered(ring * across), sum(across);
+  const size_t across = size_t(width) * 4, ring = size_t(ty.taps);
+  std::vector<Pixel> line(static_cast<size_t>(width_));
+  std::vector<float> filtered(ring * across), sum(across);
   int made = 0;  // source rows filtered so far; the last `ring` of them are kept
-  auto filterRow = [&](int y) {
-    // Premultiplied, so that the colour of transparent pixels never bleeds in.
-    const Color32* from = &src[size_t(y) * size_t(width_)];
-    for (int x = 0; x < width_; ++x) {
-      const Color32 p = from[x];
-      const float a = p.a * (1.0f / 255.0f);
-      float* q = &line[size_t(x) * 4];
-      q[0] = p.r * a, q[1] = p.g * a, q[2] = p.b * a, q[3] = float(p.a);
-    }
-    float* to = &filtered[size_t(y) % ring * across];
-    for (int x = 0; x < width; ++x) {
-      float acc[4] = {0, 0, 0, 0};
-      const float* w = &tx.weights[size_t(x) * size_t(tx.stride)];
-      const float* p = &line[size_t(tx.first[size_t(x)]) * 4];
-      for (int k = 0, n = tx.count[size_t(x)]; k < n; ++k, p += 4)
-        for (int c = 0; c < 4; ++c) acc[c] += p[c] * w[k];
-      for (int c = 0; c < 4; ++c) to[size_t(x) * 4 + size_t(c)] = acc[c];
-    }
-  };
   for (int y = 0; y < height; ++y) {
-    const int first = ty.first[size_t(y)], count = ty.count[size_t(y)];
-    for (; made < first + count; ++made) filterRow(made);
-    std::fill(sum.begin(), sum.end(), 0.0f);
-    const float* w = &ty.weights[size_t(y) * size_t(ty.stride)];
-    for (int k = 0; k < count; ++k) {
-      const float* row = &filtered[size_t(first + k) % ring * across];
-      const float weight = w[k];
-      for (size_t i = 0; i < across; ++i) sum[i] += row[i] * weight;
+    const int first = ty.first[size_t(y)];
+    for (made = std::max(made, first); made < first + ty.taps; ++made) {
+      const Color32* from = &src[size_t(made) * size_t(width_)];
+      for (int x = 0; x < width_; ++x) line[size_t(x)] = Premultiplied(from[x]);
+      float* to = &filtered[size_t(made) % ring * across];
+      WithCount(size_t(tx.taps), [&]<size_t N>() { FilterAcross<N>(line.data(), tx, to, size_t(width)); });
     }
-    Color32* result = &out->pixels_[size_t(y) * size_t(width)];
-    for (int x = 0; x < width; ++x) {
-      const float* p = &sum[size_t(x) * 4];
-      const float a = Mathf::Clamp(p[3], 0.0f, 255.0f);
-      // Rounded halves up; none of the colour where less than half a level of alpha is left.
-      const float toStraight = a > 0.5f ? 255.0f / a : 0.0f;
-      auto channel = [toStraight](float v) {
-        return static_cast<uint8_t>(Mathf::Clamp(v * toStraight + 0.5f, 0.0f, 255.0f));
-      };
-      result[x] = {channel(p[0]), channel(p[1]), channel(p[2]), static_cast<uint8_t>(a + 0.5f)};
-    }
+    const float* w = &ty.weights[size_t(y) * ring];
+    WithCount(ring, [&]<size_t N>() { SumDown<N>(filtered.data(), ring, size_t(first), across, w, sum.data()); });
+    StraightRow(sum.data(), &out->pixels_[size_t(y) * size_t(width)], size_t(width));
   }
   return out;
 }
