@@ -4,7 +4,7 @@
 // "Emoji/elephant" (a name of the table below) or "Emoji/U+1F418" (any single code point the
 // font draws). The font holds one bitmap strike; a picture is cut from it once as a square
 // texture of kPixels pixels, and drawables ask its sprite for sharper or smaller copies at the
-// size they cover on screen (Sprite::AtScale), each made once and kept. FreeType reads the
+// size they cover on screen (Sprite::Covering), each made once and kept. FreeType reads the
 // font's colour bitmaps; a sprite's picture is cut when it is first read.
 
 #include <memory>

@@ -93,16 +93,17 @@ void Image::PopulateMesh(MeshBuilder& mesh, const DrawContext&) {
   RectTransform* rt = rectTransform();
   if (!rt) return;
   const Rect r = rt->rect();
-  // Target pixels per texture pixel: the border's scale when sliced, the picture's otherwise.
-  const Affine2D& m = mesh.matrix();
-  const float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+  // A sliced picture is drawn at the border's scale (in steps: its middle stretches anyway);
+  // any other at the size its quad covers on screen.
   const Sprite* drawn = sprite.get();
   if (sprite && sprite->rect.width > 0 && sprite->rect.height > 0) {
-    const Rect d = type == ImageType::Sliced ? r : DrawRect(r);
-    const float scale = type == ImageType::Sliced && sprite->border != Vector4{}
-                            ? std::max(sx, sy) / (pixelsPerUnit() * std::max(pixelsPerUnitMultiplier, 1e-4f))
-                            : std::max(d.width * sx / sprite->rect.width, d.height * sy / sprite->rect.height);
-    drawn = &sprite->AtScale(scale);
+    if (type == ImageType::Sliced && sprite->border != Vector4{}) {
+      const Affine2D& m = mesh.matrix();
+      drawn = &sprite->AtScale(std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)) /
+                               (pixelsPerUnit() * std::max(pixelsPerUnitMultiplier, 1e-4f)));
+    } else {
+      drawn = &sprite->Covering(mesh.Measure(type == ImageType::Sliced ? r : DrawRect(r)), fit_);
+    }
   }
   const Rect uv = drawn ? drawn->uvRect() : Rect{0, 0, 1, 1};
   mesh.SetTexture(drawn ? drawn->texture.get() : nullptr);

@@ -61,7 +61,9 @@ class Image : public Graphic {
  private:
   Rect DrawRect(const Rect& rect) const;
   void AddSimple(MeshBuilder& mesh, const Rect& r, const Rect& uv) const;
-  /// `drawn` is the sprite or its copy at the scale drawn (Sprite::AtScale).
+  /// `drawn` is the sprite or its copy at the scale drawn (Sprite::AtScale, Sprite::Covering).
   void AddSliced(MeshBuilder& mesh, const Rect& r, const Rect& uv, const Sprite& drawn) const;
   void AddFilled(MeshBuilder& mesh, const Rect& r, const Rect& uv) const;
+
+  SpriteFit fit_;
 };

@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include <cmath>
+
 #include "engine/core/Transform.h"
 
 Affine2D Affine2D::inverse() const {
@@ -56,6 +58,28 @@ void MeshBuilder::AddQuad(const Rect& rect, const Rect& uv, Color color) {
                               {rect.xMax(), rect.yMax()}, {rect.xMax(), rect.yMin()}};
   const Vector2 uvs[4] = {{uv.xMin(), uv.yMin()}, {uv.xMin(), uv.yMax()}, {uv.xMax(), uv.yMax()}, {uv.xMax(), uv.yMin()}};
   AddQuad(corners, uvs, color);
+}
+
+QuadPixels MeshBuilder::Measure(const Rect& rect) const {
+  // The corners as AddQuad places them, and the sides, centre and rounding as the target takes
+  // them (SdlRenderTarget, one rectangle copy), operation for operation: a picture drawn at the
+  // size measured here is copied unscaled.
+  const Vector2 p0 = matrix_ * Vector2{rect.xMin(), rect.yMin()}, p1 = matrix_ * Vector2{rect.xMin(), rect.yMax()};
+  const Vector2 p2 = matrix_ * Vector2{rect.xMax(), rect.yMax()}, p3 = matrix_ * Vector2{rect.xMax(), rect.yMin()};
+  const Vector2 up = p1 - p0, right = p3 - p0;
+  const float w = right.magnitude(), h = up.magnitude();
+  QuadPixels out{{w, h}, {static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))}};
+  const double angle = std::atan2(right.y, right.x) * Mathf::Rad2Deg;
+  if (!(w > 0 && h > 0) || std::fabs(std::remainder(angle, 90.0)) >= 1e-3) return out;
+  const bool quarter = std::fabs(std::remainder(angle, 180.0)) > 1.0;
+  const Vector2 centre = (p0 + p2) * 0.5f;
+  const float cx = (centre.x - w * 0.5f) + w * 0.5f, cy = (centre.y - h * 0.5f) + h * 0.5f;
+  const float coverW = quarter ? h : w, coverH = quarter ? w : h;
+  const float x0 = std::round(cx - coverW * 0.5f), y0 = std::round(cy - coverH * 0.5f);
+  const float x1 = std::round(cx + coverW * 0.5f), y1 = std::round(cy + coverH * 0.5f);
+  out.covered = quarter ? Vector2Int{static_cast<int>(y1 - y0), static_cast<int>(x1 - x0)}
+                        : Vector2Int{static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+  return out;
 }
 
 void MeshBuilder::AddQuad(const Vector2 corners[4], const Vector2 uvs[4], Color color) {

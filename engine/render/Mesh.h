@@ -45,6 +45,15 @@ struct Vertex {
   Vector2 uv;  // texture coordinates, bottom-up
 };
 
+/// Where a quad lands on the target: the lengths of its sides (target pixels, along its own
+/// edges: `size.x` along the picture's width) and the whole pixels the software target copies
+/// a picture over. A quad whose edges run along the target's axes (turned by quarter turns or
+/// not at all) covers the pixels between its rounded edges; a turned one, its sides rounded.
+struct QuadPixels {
+  Vector2 size;
+  Vector2Int covered;
+};
+
 /// Triangles in runs of one texture each (null: untextured, vertex colours only).
 class MeshBuilder {
  public:
@@ -70,6 +79,8 @@ class MeshBuilder {
   void AddQuad(const Rect& rect, const Rect& uv, Color color);
   /// A quad from four arbitrary corners (bottom left, top left, top right, bottom right).
   void AddQuad(const Vector2 corners[4], const Vector2 uvs[4], Color color);
+  /// Where AddQuad(rect, ...) would land on the target under the current matrix.
+  QuadPixels Measure(const Rect& rect) const;
 
   const std::vector<Vertex>& vertices() const { return vertices_; }
   const std::vector<int>& indices() const { return indices_; }

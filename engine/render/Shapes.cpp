@@ -178,7 +178,7 @@ std::shared_ptr<Sprite> Shapes::Get(ShapeKind kind, Color color, int sizePx) {
     border = {b, b, b, b};
   }
   // The picture is made when a frame first shows it at this size, if one ever does: drawables
-  // mostly show the copies drawn at their own size (Sprite::AtScale).
+  // mostly show the copies drawn at their own size (Sprite::Covering).
   auto texture = Texture2D::CreateDeferred(sizePx, sizePx, [kind, c32, sizePx](Color32* pixels) {
     PaintShape(kind, c32, sizePx, pixels);
   });

@@ -29,8 +29,7 @@ Bounds SpriteRenderer::bounds() const {
 void SpriteRenderer::PopulateMesh(MeshBuilder& mesh, const DrawContext&) {
   if (!sprite || !sprite->texture) return;
   Rect r = LocalRect();
-  const Affine2D& m = mesh.matrix();
-  const Sprite& drawn = sprite->AtScale(std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)) / sprite->pixelsPerUnit);
+  const Sprite& drawn = sprite->Covering(mesh.Measure(r), fit_);
   Rect uv = drawn.uvRect();
   if (flipX) uv = {uv.xMax(), uv.y, -uv.width, uv.height};
   if (flipY) uv = {uv.x, uv.yMax(), uv.width, -uv.height};

@@ -29,4 +29,6 @@ class SpriteRenderer : public Renderer {
 
  private:
   Rect LocalRect() const;
+
+  SpriteFit fit_;
 };

@@ -96,6 +96,13 @@ TEST_F(EmojiTest, CopiesAtScaleKeepTheSizeInUnitsAndComeInQuarterOctaves) {
   EXPECT_GT(middle.r, 180);
   EXPECT_LT(middle.g, 90);
   EXPECT_EQ(middle.a, 255);
+  // A still picture is drawn at exactly the pixels it covers, with the same size in units.
+  SpriteFit fit;
+  const Sprite& exact = heart->Covering({{419.6f, 420.2f}, {420, 421}}, fit);
+  EXPECT_EQ(exact.texture->width(), 420);
+  EXPECT_EQ(exact.texture->height(), 421);
+  EXPECT_NEAR(exact.size().x, heart->size().x, 1e-4f);
+  EXPECT_EQ(&heart->Covering({{419.6f, 420.2f}, {420, 421}}, fit), &exact) << "made once";
 
   // Shapes are drawn again: a sliced copy keeps its corners as many units wide.
   auto panel = Shapes::Get(ShapeKind::RoundedRect, Color::white(), 64);
