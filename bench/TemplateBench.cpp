@@ -36,6 +36,26 @@ std::string BigTemplate() {
   return Json{{"format", 1}, {"root", root}}.dump();
 }
 
+// The same objects as a scene: ten roots of fifty, each pointing into the root before it.
+std::string BigScene() {
+  Json roots = Json::array();
+  for (int r = 0; r < 10; ++r) {
+    Json children = Json::array();
+    for (int i = 0; i < 49; ++i) {
+      const std::string link = r == 0 ? "s0/o" + std::to_string(i / 2) : "s" + std::to_string(r - 1) + "/o" + std::to_string(i);
+      Json fields = {{"value", i}, {"speed", 0.5}, {"label", "item"}, {"link", {{"ref", link}}}};
+      children.push_back({{"name", "o" + std::to_string(i)},
+                          {"transform", {{"position", {i % 10, i / 10}}}},
+                          {"components", Json::array({{{"type", "BenchMark"}, {"fields", fields}},
+                                                      {{"type", "BenchSpin"}, {"fields", fields}},
+                                                      {{"type", "BenchGlow"}, {"fields", fields}}})}});
+    }
+    roots.push_back({{"name", "s" + std::to_string(r)}, {"components", Json::array({{{"type", "BenchMark"}}})},
+                     {"children", children}});
+  }
+  return Json{{"format", 1}, {"roots", roots}}.dump();
+}
+
 // `count` objects under one root, each referring by path to an earlier sibling (a flat level of
 // many pieces is the case where resolving a path by searching the children grows quadratically).
 std::string FlatTemplate(int count) {
@@ -81,6 +101,29 @@ void BM_InstantiateTemplate500(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_InstantiateTemplate500)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A 500-object scene into the world, cloned from its template (move:0) or moved out of it as
+// the scene loader does (move:1). Building the template is not timed.
+void BM_InstantiateScene500(benchmark::State& state) {
+  Register();
+  World world;
+  const std::string text = BigScene();
+  const bool move = state.range(0) == 1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::string error;
+    auto scene = ParseTemplate("scene.json", text, error);
+    if (!scene) return state.SkipWithError(error.c_str());
+    state.ResumeTiming();
+    std::vector<GameObject*> roots = move ? InstantiateScene(std::move(*scene)) : InstantiateScene(*scene);
+    state.PauseTiming();
+    for (GameObject* root : roots) Object::Destroy(root);
+    world.RunCleanup();
+    scene.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_InstantiateScene500)->ArgName("move")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Time per object stays flat from 100 to 10,000 objects when parsing is linear in its references.
 void BM_ParseTemplateFlat(benchmark::State& state) {

@@ -158,6 +158,25 @@ void World::Keep(GameObject* root) {
   keptScene_->roots_.push_back(std::move(owned));
 }
 
+void World::AdoptFromTemplateStore(GameObject* root) {
+  Scene* store = root->scene_;
+  assert(store && store->holdsTemplates() && !root->parent_ && !root->activeInHierarchy_);
+  auto& from = store->roots_;
+  auto it = std::find_if(from.begin(), from.end(), [root](const auto& o) { return o.get() == root; });
+  if (it == from.end()) return;
+  std::unique_ptr<GameObject> owned = std::move(*it);
+  from.erase(it);
+  root->SetSceneTree(activeScene_.get());
+  activeScene_->roots_.push_back(std::move(owned));
+  // What GameObject::Attach skips for objects of a store, in the order the objects were made.
+  auto enlist = [&](auto& self, GameObject* o) -> void {
+    for (const auto& c : o->components_)
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) Register(b);
+    for (const auto& child : o->children_) self(self, child.get());
+  };
+  enlist(enlist, root);
+}
+
 // ---- destruction ----
 
 void World::Destroy(Object* object) {

@@ -65,6 +65,10 @@ class World {
   /// `sceneBuilder` fills the new scene.
   void LoadScene(int buildIndex);
   std::function<void(World&, int buildIndex)> sceneBuilder;
+  /// Moves a root of a template store, with its subtree, to the end of the active scene's roots
+  /// as it stands (inactive: the caller activates it). Its behaviours join the per-frame lists in
+  /// hierarchy order, as those of a clone made there would; nothing wakes yet.
+  void AdoptFromTemplateStore(GameObject* root);
 
   /// Application events, sent on real transitions only.
   void SetApplicationPaused(bool paused);

@@ -115,6 +115,15 @@ void Resources::Store(std::type_index type, std::string_view path, std::shared_p
   cache->entries[std::make_pair(type, std::string(path))] = std::move(resource);
 }
 
+void Resources::Forget(std::type_index type, std::string_view path) {
+  ResourceCache* cache = Cache();
+  if (!cache) return;
+  auto it = cache->entries.find(std::make_pair(type, std::string(path)));
+  if (it == cache->entries.end()) return;
+  cache->paths.erase(it->second.get());
+  cache->entries.erase(it);
+}
+
 void Resources::UnloadUnusedAssets() {
   ResourceCache* cache = Cache();
   if (!cache) return;

@@ -59,9 +59,40 @@ class Resources {
   /// logged all the same), and stays empty for a missing file.
   template <class T>
   static std::shared_ptr<T> Load(std::string_view path, std::string& error) {
+    return Fetch<T>(path, error, true);
+  }
+  /// Load for a caller that means to have the resource to itself (the scene loader, which moves
+  /// a scene's objects into the world): one that only the cache held leaves the cache, and one
+  /// loaded now is not kept, so that the next Load reads it again. The caller holds it alone when
+  /// its use_count() is 1; otherwise others share it as before.
+  template <class T>
+  static std::shared_ptr<T> Take(std::string_view path) {
+    std::string error;
+    return Fetch<T>(path, error, false);
+  }
+
+  /// Finds the file for a resource path; empty for a missing file or a path that would leave
+  /// the asset roots (absolute, "..", backslashes), which is also logged.
+  static std::optional<ResourceFile> Locate(std::string_view path, std::span<const char* const> extensions);
+  static bool ReadText(const ResourceFile& file, std::string& out, std::string& error);
+  static void UnloadUnusedAssets();
+  /// UnloadUnusedAssets at the end of this frame, once the objects destroyed in it are freed:
+  /// objects that Object::Destroy has only marked still hold their pictures.
+  static void UnloadUnusedAssetsAfterCleanup();
+  /// The resource path an asset was loaded from ("" if it was not loaded by path).
+  static std::string PathOf(const void* asset);
+  /// Number of cached resources (tests).
+  static size_t CachedCount();
+
+ private:
+  template <class T>
+  static std::shared_ptr<T> Fetch(std::string_view path, std::string& error, bool keep) {
     error.clear();
     auto key = std::type_index(typeid(T));
-    if (auto cached = Cached(key, path)) return std::static_pointer_cast<T>(cached);
+    if (auto cached = Cached(key, path)) {
+      if (!keep && cached.use_count() == 2) Forget(key, path);  // the cache's count and ours
+      return std::static_pointer_cast<T>(cached);
+    }
     auto file = Locate(path, ResourceLoader<T>::extensions);
     if (!file) {
       // Kinds the engine can make without a file (emoji pictures) say so with LoadWithoutFile;
@@ -69,7 +100,7 @@ class Resources {
       if constexpr (requires { ResourceLoader<T>::LoadWithoutFile(path, error); }) {
         std::shared_ptr<T> made = ResourceLoader<T>::LoadWithoutFile(path, error);
         if (!error.empty()) Debug::LogError(error);
-        if (made) Store(key, path, made);
+        if (made && keep) Store(key, path, made);
         return made;
       }
       return nullptr;
@@ -87,26 +118,12 @@ class Resources {
       Debug::LogError(error);
       return nullptr;
     }
-    Store(key, path, loaded);
+    if (keep) Store(key, path, loaded);
     return loaded;
   }
-
-  /// Finds the file for a resource path; empty for a missing file or a path that would leave
-  /// the asset roots (absolute, "..", backslashes), which is also logged.
-  static std::optional<ResourceFile> Locate(std::string_view path, std::span<const char* const> extensions);
-  static bool ReadText(const ResourceFile& file, std::string& out, std::string& error);
-  static void UnloadUnusedAssets();
-  /// UnloadUnusedAssets at the end of this frame, once the objects destroyed in it are freed:
-  /// objects that Object::Destroy has only marked still hold their pictures.
-  static void UnloadUnusedAssetsAfterCleanup();
-  /// The resource path an asset was loaded from ("" if it was not loaded by path).
-  static std::string PathOf(const void* asset);
-  /// Number of cached resources (tests).
-  static size_t CachedCount();
-
- private:
   static std::shared_ptr<void> Cached(std::type_index type, std::string_view path);
   static void Store(std::type_index type, std::string_view path, std::shared_ptr<void> resource);
+  static void Forget(std::type_index type, std::string_view path);
 };
 
 template <>

@@ -413,6 +413,24 @@ std::vector<GameObject*> InstantiateScene(const Template& scene) {
   return out;
 }
 
+std::vector<GameObject*> InstantiateScene(Template&& scene) {
+  // The references between the stored objects already point where the clone's would be remapped
+  // to. As in a clone, every root is in the scene before any wakes, and they wake in order.
+  std::vector<std::pair<GameObject*, bool>> moved;
+  for (size_t i = 0; i < scene.rootCount(); ++i)
+    if (GameObject* root = scene.root(i)) moved.emplace_back(root, scene.rootActive(i));
+  scene.roots_.clear();
+  scene.active_.clear();
+  World& world = World::Current();
+  for (auto [root, active] : moved) world.AdoptFromTemplateStore(root);
+  std::vector<GameObject*> out;
+  for (auto [root, active] : moved) {
+    root->SetActive(active);
+    out.push_back(root);
+  }
+  return out;
+}
+
 // ---- dump ----
 
 namespace {

@@ -27,6 +27,7 @@ class Template {
 
  private:
   friend std::shared_ptr<Template> BuildTemplate(const std::string&, const nlohmann::json&, std::string&);
+  friend std::vector<GameObject*> InstantiateScene(Template&& scene);
   std::string path_;
   std::vector<Ref<GameObject>> roots_;
   std::vector<bool> active_;
@@ -59,6 +60,10 @@ template <class T>
 T* Instantiate(T* original, Transform* parent = nullptr);
 /// Every root of a scene template into the active scene, names as authored.
 std::vector<GameObject*> InstantiateScene(const Template& scene);
+/// The same for a template that is needed no more (nobody else holds it): its objects move into
+/// the active scene instead of being cloned, and the template is left empty. Wakes, wiring and
+/// per-frame order are those of the clone; the objects keep the ids they were made with.
+std::vector<GameObject*> InstantiateScene(Template&& scene);
 
 /// The object in the template format (debug dumps; references as paths from `object`).
 Json DumpObject(const GameObject* object);

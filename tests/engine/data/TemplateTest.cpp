@@ -82,6 +82,7 @@ void RegisterTestTypes() {
   r.Add<Target>("Target");
   r.Add<Base>("Base");
   r.Add<Holder>("Holder");
+  r.Add<Recorder>("Recorder");
 }
 
 // One object holding every value kind, with references to its children.
@@ -394,6 +395,132 @@ TEST_F(ResourceTest, ASceneReadAheadReportsItsFaultWhenItLoads) {
   ASSERT_EQ(world.activeScene().roots().size(), 1u);
   EXPECT_EQ(world.activeScene().roots()[0]->name, "Board");
   EXPECT_EQ(world.activeScene().roots()[0]->transform()->GetChild(0)->gameObject()->name, "Cell");
+}
+
+namespace {
+// A scene whose roots point at each other and into each other's children, with an inactive
+// root, an inactive child and a disabled component.
+const char* kWiredScene = R"({"format": 1, "roots": [
+  {"name": "Board", "components": [{"type": "Recorder"}, {"type": "Holder", "fields": {
+     "other": {"ref": "Hud/Counter"}, "target": {"ref": "Hud", "component": "Target"},
+     "targets": [{"ref": "Board/Cell"}, {"ref": "Later"}], "steps": [{"marker": {"ref": "Board/Off"}}],
+     "onDone": {"calls": [{"target": {"ref": "Hud/Counter"}, "method": "SetActive", "args": [false]},
+                          {"target": {"ref": "Later"}, "method": "SetActive", "args": [true]}]}}}],
+   "children": [{"name": "Cell", "components": [{"type": "Recorder"}, {"type": "Target"}]},
+                {"name": "Off", "active": false, "components": [{"type": "Recorder"}]}]},
+  {"name": "Hud", "components": [{"type": "Target"}, {"type": "Recorder", "enabled": false}],
+   "children": [{"name": "Counter", "components": [{"type": "Recorder"}]}]},
+  {"name": "Later", "active": false, "components": [{"type": "Recorder"}, {"type": "Target"}]}]})";
+
+GameObject* Child(GameObject* o, const char* path) { return o->transform()->Find(path)->gameObject(); }
+
+// kWiredScene instantiated in a world of its own, cloned or moved out of its template, then
+// played for two frames with some of it switched on and off, and torn down with its world:
+// every lifecycle call and log line in order. Where its references land is checked on the way.
+std::vector<std::string> PlayWiredScene(bool move) {
+  CallLog().clear();
+  LogCapture log;
+  {
+    World world;
+    std::string error;
+    std::shared_ptr<Template> scene = ParseTemplate("Scenes/Wired.json", kWiredScene, error);
+    if (!scene) {
+      ADD_FAILURE() << error;
+      return {};
+    }
+    std::vector<GameObject*> roots = move ? InstantiateScene(std::move(*scene)) : InstantiateScene(*scene);
+    CallLog().push_back("instantiated");
+    EXPECT_EQ(scene->rootCount(), move ? 0u : 3u);
+    if (roots.size() != 3) {
+      ADD_FAILURE() << roots.size() << " roots";
+      return {};
+    }
+    const auto& active = world.activeScene().roots();
+    for (size_t i = 0; i < roots.size(); ++i) EXPECT_EQ(active[i].get(), roots[i]);
+    EXPECT_EQ(active.size(), 3u);
+    auto* holder = roots[0]->GetComponent<Holder>();
+    GameObject* counter = Child(roots[1], "Counter");
+    EXPECT_EQ(counter->scene(), &world.activeScene());
+    EXPECT_EQ(holder->other.get(), counter);
+    EXPECT_EQ(holder->target.get(), roots[1]->GetComponent<Target>());
+    EXPECT_EQ(holder->targets[0].get(), Child(roots[0], "Cell")->GetComponent<Target>());
+    EXPECT_EQ(holder->targets[1].get(), roots[2]->GetComponent<Target>());
+    EXPECT_EQ(holder->steps[0].marker.get(), Child(roots[0], "Off"));
+    world.Frame(1.0f / 60.0f);
+    CallLog().push_back("played");
+    holder->onDone.Invoke();  // Counter off, Later on
+    roots[1]->GetComponent<Recorder>()->SetEnabled(true);
+    Child(roots[0], "Off")->SetActive(true);
+    world.Frame(1.0f / 60.0f);
+    CallLog().push_back("torn down");
+  }
+  std::vector<std::string> out = CallLog();
+  for (const auto& line : log.Lines()) out.push_back("log: " + line);
+  return out;
+}
+}  // namespace
+
+// A scene's objects moved out of its template into the world live exactly as a clone of them
+// did: the same wakes, starts and per-frame order, references already on the live objects.
+TEST_F(TemplateTest, ASceneMovedIntoTheWorldLivesAsItsCloneDid) {
+  const std::vector<std::string> cloned = PlayWiredScene(false);
+  EXPECT_EQ(PlayWiredScene(true), cloned);
+  EXPECT_EQ(cloned, (std::vector<std::string>{
+                        "Board.Awake", "Board.OnEnable", "Cell.Awake", "Cell.OnEnable", "Hud.Awake",
+                        "Counter.Awake", "Counter.OnEnable", "instantiated",
+                        "Board.Start", "Cell.Start", "Counter.Start",
+                        "Board.Update", "Cell.Update", "Counter.Update",
+                        "Board.LateUpdate", "Cell.LateUpdate", "Counter.LateUpdate", "played",
+                        "Counter.OnDisable", "Later.Awake", "Later.OnEnable", "Hud.OnEnable", "Off.Awake", "Off.OnEnable",
+                        "Later.Start", "Hud.Start", "Off.Start",
+                        "Board.Update", "Cell.Update", "Off.Update", "Hud.Update", "Later.Update",
+                        "Board.LateUpdate", "Cell.LateUpdate", "Off.LateUpdate", "Hud.LateUpdate", "Later.LateUpdate",
+                        "torn down",
+                        "Cell.OnDisable", "Cell.OnDestroy", "Off.OnDisable", "Off.OnDestroy", "Board.OnDisable",
+                        "Board.OnDestroy", "Counter.OnDestroy", "Hud.OnDisable", "Hud.OnDestroy",
+                        "Later.OnDisable", "Later.OnDestroy"}));
+}
+
+// The scene loader builds each scene for its load alone and moves it into the world: loaded
+// again, it is read and built again, and a template that someone else holds is cloned.
+TEST_F(ResourceTest, ASceneLoadedAgainIsBuiltAgain) {
+  Write("builtin/Settings/SceneList.json", R"({"scenes": ["Scenes/Loader", "Scenes/Wired"]})");
+  Write("builtin/Scenes/Loader.json", R"({"format": 1, "roots": [{"name": "Boot"}]})");
+  Write("builtin/Scenes/Wired.json", kWiredScene);
+  InstallSceneLoading(world);
+  auto load = [&](int index) {
+    CallLog().clear();
+    world.LoadScene(index);
+    Step();
+  };
+  auto wiredToItself = [&] {
+    const auto& roots = world.activeScene().roots();
+    ASSERT_EQ(roots.size(), 3u);
+    auto* holder = roots[0]->GetComponent<Holder>();
+    EXPECT_EQ(holder->other.get(), Child(roots[1].get(), "Counter"));
+    EXPECT_EQ(holder->targets[1].get(), roots[2]->GetComponent<Target>());
+    ASSERT_FALSE(CallLog().empty());
+    EXPECT_EQ(CallLog().front(), "Board.Awake");  // woken anew
+  };
+  load(1);
+  wiredToItself();
+  EXPECT_FALSE(Resources::IsLoaded<Template>("Scenes/Wired"));
+  world.activeScene().roots()[0]->GetComponent<Holder>()->count = 5;
+
+  load(0);
+  load(1);  // read ahead while the loader scene ran
+  wiredToItself();
+  EXPECT_EQ(world.activeScene().roots()[0]->GetComponent<Holder>()->count, 0);
+
+  auto held = Resources::Load<Template>("Scenes/Wired");
+  ASSERT_TRUE(held);
+  load(0);
+  load(1);
+  wiredToItself();
+  ASSERT_EQ(held->rootCount(), 3u);
+  EXPECT_TRUE(held->root(0)->scene()->holdsTemplates());
+  EXPECT_NE(world.activeScene().roots()[0].get(), held->root(0));
+  EXPECT_TRUE(Resources::IsLoaded<Template>("Scenes/Wired"));
 }
 
 // The component reference names each value kind in the authors' words and prints defaults as
