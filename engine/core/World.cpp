@@ -147,27 +147,24 @@ void World::RefreshActive(GameObject* root) {
   }
 }
 
-void World::Keep(GameObject* root) {
-  if (root->scene_ == keptScene_.get()) return;
+bool World::MoveRoot(GameObject* root, Scene* to) {
   auto& from = root->scene_->roots_;
   auto it = std::find_if(from.begin(), from.end(), [root](const auto& o) { return o.get() == root; });
-  if (it == from.end()) return;
+  if (it == from.end()) return false;
   std::unique_ptr<GameObject> owned = std::move(*it);
   from.erase(it);
-  root->SetSceneTree(keptScene_.get());
-  keptScene_->roots_.push_back(std::move(owned));
+  root->SetSceneTree(to);
+  to->roots_.push_back(std::move(owned));
+  return true;
+}
+
+void World::Keep(GameObject* root) {
+  if (root->scene_ != keptScene_.get()) MoveRoot(root, keptScene_.get());
 }
 
 void World::AdoptFromTemplateStore(GameObject* root) {
-  Scene* store = root->scene_;
-  assert(store && store->holdsTemplates() && !root->parent_ && !root->activeInHierarchy_);
-  auto& from = store->roots_;
-  auto it = std::find_if(from.begin(), from.end(), [root](const auto& o) { return o.get() == root; });
-  if (it == from.end()) return;
-  std::unique_ptr<GameObject> owned = std::move(*it);
-  from.erase(it);
-  root->SetSceneTree(activeScene_.get());
-  activeScene_->roots_.push_back(std::move(owned));
+  assert(root->scene_ && root->scene_->holdsTemplates() && !root->parent_ && !root->activeInHierarchy_);
+  if (!MoveRoot(root, activeScene_.get())) return;
   // What GameObject::Attach skips for objects of a store, in the order the objects were made.
   auto enlist = [&](auto& self, GameObject* o) -> void {
     for (const auto& c : o->components_)

@@ -121,6 +121,8 @@ class World {
   void Compact(CallList list);
 
   void Keep(GameObject* root);
+  /// Moves a root object, with its tree, to the end of `to`'s roots; false when it is not a root of its scene.
+  static bool MoveRoot(GameObject* root, Scene* to);
   void Activate(Behaviour* b);
   void UpdateLive(Behaviour* b);
   void RefreshActive(GameObject* root);
